@@ -1,0 +1,23 @@
+// Instalora: the installer configuration of Prontanota (no command-line arguments).
+
+#include "AplicacaoProntanota.h"
+#include "Mensagens.h"
+#include "MensagensJanelas.h"
+#include "TfInstalora.h"
+
+int main(int argc, char **argv)
+{
+    AplicacaoProntanota app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Configura Servidor"));
+    Mensagens::defineTituloAplicacao(QStringLiteral("Configura Servidor"));
+    MensagensJanelas mensagens;
+    Mensagens::instala(&mensagens);
+    int r = 0;
+    {
+        TfInstalora janela;
+        janela.show();
+        r = app.exec();
+    }
+    Mensagens::instala(nullptr);
+    return r;
+}
