@@ -8,6 +8,17 @@ ErroBD::ErroBD(QString mensagem, int sqlcode, QList<qint64> codigos)
 {
 }
 
+ErroBD ErroBD::registroMudou(Conflito c)
+{
+    ErroBD e(c == Conflito::Excluido
+                 ? QStringLiteral("Este registro foi excluído em outro computador enquanto você o editava.\r"
+                                  "Nada foi gravado.")
+                 : QStringLiteral("Este registro foi alterado em outro computador enquanto você o editava.\r"
+                                  "Nada foi gravado: a tela mostra agora os dados atuais. Faça sua alteração novamente."));
+    e.conflito_ = c;
+    return e;
+}
+
 bool ErroBD::violacaoChaveEstrangeira() const { return temCodigo(isc_foreign_key); }
 
 bool ErroBD::violacaoChave() const

@@ -9,6 +9,12 @@ class ErroBD : public std::exception {
 public:
     explicit ErroBD(QString mensagem, int sqlcode = 0, QList<qint64> codigos = {});
 
+    // A save refused because another computer changed or deleted the row since the edit began.
+    enum class Conflito { Nenhum, Alterado, Excluido };
+    static ErroBD registroMudou(Conflito c);
+    Conflito conflito() const { return conflito_; }
+    bool registroMudou() const { return conflito_ != Conflito::Nenhum; }
+
     const QString &mensagem() const { return mensagem_; }
     int sqlcode() const { return sqlcode_; }
     // Firebird error codes (isc_*) of the status, in order.
@@ -27,4 +33,5 @@ private:
     int sqlcode_;
     QList<qint64> codigos_;
     QByteArray utf8_;
+    Conflito conflito_ = Conflito::Nenhum;
 };

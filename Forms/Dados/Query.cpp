@@ -430,6 +430,11 @@ bool daTabela(const Coluna &c, const QString &tabela)
 {
     return !c.campo.isEmpty() && c.tabela.compare(tabela, Qt::CaseInsensitive) == 0;
 }
+// Two result columns showing the same column of the same relation.
+bool mesmaColuna(const Coluna &a, const Coluna &b)
+{
+    return a.campo.compare(b.campo, Qt::CaseInsensitive) == 0 && a.tabela.compare(b.tabela, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 QString Query::montaInsert() const
@@ -444,17 +449,90 @@ QString Query::montaInsert() const
                                                                  valores.join(QStringLiteral(", ")));
 }
 
-QString Query::montaUpdate() const
+QList<int> Query::colunasDaTabela() const
 {
-    QStringList sets, onde;
-    for (const Coluna &c : colunas_)
-        if (daTabela(c, tabela_)) {
-            const QString s = c.campo + QStringLiteral(" = :") + c.campo;
-            if (!sets.contains(s)) sets.append(s);
+    QList<int> r;
+    QStringList vistos;
+    for (int i = 0; i < colunas_.size(); ++i) {
+        const Coluna &c = colunas_.at(i);
+        if (!daTabela(c, tabela_) || vistos.contains(c.campo, Qt::CaseInsensitive)) continue;
+        vistos.append(c.campo);
+        r.append(i);
+    }
+    return r;
+}
+
+void Query::derivaDe(const QString &coluna, const QStringList &origens)
+{
+    QStringList o;
+    for (const QString &n : origens) o.append(n.toUpper());
+    derivadas_.insert(coluna.toUpper(), o);
+}
+
+void Query::gravaAlteracao(ITransaction *t)
+{
+    const Linha &atual = linhas_.at(atual_);
+    const QList<int> daTabela = colunasDaTabela();
+    QList<int> alteradas, conferidas;
+    for (int i : daTabela) {
+        if (atual.at(i) == original_.at(i)) continue;
+        alteradas.append(i);
+        if (!conferidas.contains(i)) conferidas.append(i);
+        for (const QString &origem : derivadas_.value(colunas_.at(i).campo.toUpper())) {
+            const int o = indiceCampo(origem);
+            if (o >= 0 && !conferidas.contains(o)) conferidas.append(o);
         }
-    for (const QString &k : chave_) onde.append(k + QStringLiteral(" = :OLD_") + k);
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela_, sets.join(QStringLiteral(", ")),
-                                                           onde.join(QStringLiteral(" AND ")));
+    }
+    if (alteradas.isEmpty()) return; // nothing to write: another computer's values stay
+
+    // The stored row, locked until this write ends: no other computer changes it in between.
+    QStringList lidas, onde, sets;
+    QHash<QString, QVariant> valores;
+    for (int i : daTabela) lidas.append(colunas_.at(i).campo);
+    for (const QString &k : chave_) {
+        onde.append(k + QStringLiteral(" = :OLD_") + k);
+        valores.insert(QStringLiteral("OLD_") + k, original_.value(indiceCampo(k)));
+    }
+    Comando leitura(banco_, QStringLiteral("SELECT %1 FROM %2 WHERE %3 WITH LOCK")
+                                .arg(lidas.join(QStringLiteral(", ")), tabela_, onde.join(QStringLiteral(" AND "))));
+    QList<Linha> guardada;
+    leitura.executa(t, valores, &guardada);
+    if (guardada.isEmpty()) { // deleted meanwhile: the edit ends, the row as it was read
+        linhas_[atual_] = original_;
+        original_.clear();
+        estado_ = Estado::Navegando;
+        Q_EMIT linhaAlterada(atual_);
+        throw ErroBD::registroMudou(ErroBD::Conflito::Excluido);
+    }
+    const Linha &g = guardada.first();
+    // A column changed meanwhile conflicts, unless it now holds the very value this edit writes.
+    bool mudou = false;
+    for (int i : conferidas) {
+        const QVariant agora = Comando::normaliza(colunas_.at(i), g.at(daTabela.indexOf(i)));
+        if (agora != original_.at(i) && !(alteradas.contains(i) && agora == atual.at(i))) mudou = true;
+    }
+    if (mudou) {
+        // The row shows what is stored now; the edit ends without writing.
+        Linha agora = original_;
+        for (int k = 0; k < daTabela.size(); ++k) {
+            const int i = daTabela.at(k);
+            for (int j = 0; j < colunas_.size(); ++j)
+                if (mesmaColuna(colunas_.at(j), colunas_.at(i))) agora[j] = Comando::normaliza(colunas_.at(j), g.at(k));
+        }
+        linhas_[atual_] = agora;
+        original_.clear();
+        estado_ = Estado::Navegando;
+        Q_EMIT linhaAlterada(atual_);
+        throw ErroBD::registroMudou(ErroBD::Conflito::Alterado);
+    }
+    for (int i : alteradas) {
+        const QString &campo = colunas_.at(i).campo;
+        sets.append(campo + QStringLiteral(" = :") + campo);
+        valores.insert(campo, atual.at(i));
+    }
+    Comando(banco_, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        .arg(tabela_, sets.join(QStringLiteral(", ")), onde.join(QStringLiteral(" AND "))))
+        .executa(t, valores);
 }
 
 QString Query::montaDelete() const
@@ -479,7 +557,8 @@ void Query::post()
         }
         comando(insercao_, sqlInserir.isEmpty() ? montaInsert() : sqlInserir).executa(t, valoresEdicao());
     } else {
-        comando(alteracao_, sqlAlterar.isEmpty() ? montaUpdate() : sqlAlterar).executa(t, valoresEdicao());
+        if (sqlAlterar.isEmpty()) gravaAlteracao(t);
+        else comando(alteracao_, sqlAlterar).executa(t, valoresEdicao());
     }
     if (cursor_ && !chave_.isEmpty()) chavesLocais_.insert(chaveDe(linhas_.at(atual_)));
     estado_ = Estado::Navegando;
@@ -496,9 +575,9 @@ void Query::postEConfirma()
     try {
         post();
         tr_.commitRetaining();
-    } catch (const ErroBD &) {
+    } catch (const ErroBD &e) {
         try { tr_.rollbackRetaining(); } catch (const ErroBD &) {}
-        if (!editando()) { // written but not durable: back to editing, as typed
+        if (!editando() && !e.registroMudou()) { // written but not durable: back to editing, as typed
             estado_ = estado;
             original_ = original;
         }

@@ -4,7 +4,10 @@
 // (`buscaMais`) or as code walks, locates or counts (`next`, `last`, `setRecNo`, `locate`,
 // `recordCount`). Text blobs of the rows are read when a value is used. With a table and key set
 // it also edits: append/edit, post, cancel, delete, taking a new key from the table's generator
-// at the moment of the post.
+// at the moment of the post. An alteration writes only the columns it changed, after checking
+// under the write transaction that another computer has not changed them (nor the columns they
+// derive from) since the row was read; otherwise the save is refused (ErroBD::registroMudou)
+// and the row shows the stored values.
 
 #include "Comando.h"
 #include "SQLTexto.h"
@@ -132,6 +135,10 @@ public:
     void postEConfirma();
     void removeEConfirma();
 
+    // A column the window computes from others (a balance from the value and the amount paid):
+    // writing it also checks that its sources are still as read.
+    void derivaDe(const QString &coluna, const QStringList &origens);
+
     std::function<void(Query &)> aoNovoRegistro; // defaults of a new row
     std::function<void(Query &)> antesGravar;
     std::function<void(Query &)> aposGravar;
@@ -171,7 +178,8 @@ private:
     QVariant valorAtual(int coluna) const;
     void defineValor(int coluna, const QVariant &v);
     QString montaInsert() const;
-    QString montaUpdate() const;
+    void gravaAlteracao(Firebird::ITransaction *t);
+    QList<int> colunasDaTabela() const; // one per column of the table, first occurrence
     QString montaDelete() const;
     QHash<QString, QVariant> valoresEdicao() const;
 
@@ -193,4 +201,5 @@ private:
     QString tabela_;
     QStringList chave_;
     QString gerador_;
+    QHash<QString, QStringList> derivadas_;
 };

@@ -6,6 +6,7 @@
 #include "RegrasNota.h"
 #include "uFuncoes.h"
 
+#include "ErroBD.h"
 #include "Query.h"
 
 namespace ConferePagamento {
@@ -28,6 +29,25 @@ bool alterado(Query &q, const Colunas &c, int codigo, Moeda pagoAntes, Moeda sal
                        q[status].asString() == QLatin1String("P");
     q.close();
     return mudou;
+}
+
+void declaraDerivadas(Query &q, const Colunas &c)
+{
+    const QStringList origens{QLatin1String(c.valor), QLatin1String(c.pago)};
+    q.derivaDe(QLatin1String(c.saldo), origens);
+    q.derivaDe(QLatin1String(c.status), origens);
+}
+
+bool grava(Query &q)
+{
+    try {
+        q.postEConfirma();
+    } catch (const ErroBD &e) {
+        if (!e.registroMudou()) throw;
+        informacao(e.mensagem());
+        return false;
+    }
+    return true;
 }
 
 } // namespace ConferePagamento

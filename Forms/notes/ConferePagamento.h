@@ -16,10 +16,20 @@ class Query;
 namespace ConferePagamento {
 
 struct Colunas {
-    const char *tabela, *chave, *pago, *saldo, *status;
+    const char *tabela, *chave, *pago, *saldo, *status, *valor;
 };
-inline constexpr Colunas Nota{"NOTAPROMISSORIA", "NP_CODIGO", "NP_VALOR_PGTO", "NP_SALDO_DEVEDOR", "NP_STATUS"};
-inline constexpr Colunas NotaLite{"NOTAPROMISSORIALITE", "NPL_CODIGO", "NPL_VALOR_PGTO", "NPL_SALDO_DEVEDOR", "NPL_STATUS"};
+inline constexpr Colunas Nota{"NOTAPROMISSORIA", "NP_CODIGO", "NP_VALOR_PGTO", "NP_SALDO_DEVEDOR", "NP_STATUS", "NP_VALOR"};
+inline constexpr Colunas NotaLite{"NOTAPROMISSORIALITE", "NPL_CODIGO", "NPL_VALOR_PGTO", "NPL_SALDO_DEVEDOR", "NPL_STATUS",
+                                  "NPL_VALOR"};
+
+// The balance and the status of an installment are computed from its value and the amount
+// paid: a save that writes them checks that another computer changed neither.
+void declaraDerivadas(Query &parcela, const Colunas &c);
+
+// Posts the installment being edited and commits it. False when another computer changed or
+// deleted it since it was read: the message was shown, nothing is stored and the row holds
+// what is stored now. Other database errors are thrown, the row left in editing.
+bool grava(Query &parcela);
 
 // The message of a refused payment.
 QString mensagem();

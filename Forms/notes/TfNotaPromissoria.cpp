@@ -2,6 +2,7 @@
 // opening and closing, and the user's window checks.
 
 #include "CamposFormulario.h"
+#include "ConferePagamento.h"
 #include "TfNotaPromissoria.h"
 
 #include "AbridorJanelas.h"
@@ -105,6 +106,7 @@ TfNotaPromissoria::TfNotaPromissoria(QWidget *parent)
          QStringLiteral("LEFT JOIN CIDADES PR ON PR.CD_CODIGO=NP.NP_COD_PRACA"), QStringLiteral("WHERE NP.NP_CODIGO=:CODIGO")});
     QryPrincipal.defineTabela(QStringLiteral("NOTAPROMISSORIA"), {QStringLiteral("NP_CODIGO")},
                               QStringLiteral("COD_NOTAPROMISSORIA"));
+    ConferePagamento::declaraDerivadas(QryPrincipal, ConferePagamento::Nota);
     QryParcelas.sql.defineLinhas({QStringLiteral("select ") + colunas + QStringLiteral(" from NOTAPROMISSORIA NP"),
                                   QStringLiteral("WHERE NP.NP_SEQ=:SEQ AND NP.NP_COD_EMITENTE=:EMITENTE "
                                                  "AND NP.NP_DT_EMISSAO=:EMISSAO"),

@@ -2,6 +2,7 @@
 // installments, the review TabParcelas, altering one installment, cancelling and deleting.
 
 #include "TfNotaPromissoria.h"
+#include "ConferePagamento.h"
 
 #include "Dados.h"
 #include "DataEdit.h"
@@ -233,8 +234,7 @@ void TfNotaPromissoria::ButGravarClick()
     Query &q = QryPrincipal;
     const int codigo = q[QStringLiteral("NP_CODIGO")].asInteger();
     q[QStringLiteral("NP_SALDO_DEVEDOR")] = QVariant::fromValue(q[QStringLiteral("NP_VALOR")].asMoeda() - q[QStringLiteral("NP_VALOR_PGTO")].asMoeda());
-    q.post();
-    TransQryPrincipal.commitRetaining();
+    ConferePagamento::grava(q); // refused: the list shows what another computer stored
     modo_ = Normal;
     reabreLista(codigo);
     ModoNormal();

@@ -140,8 +140,12 @@ void TfNotaPromissoria::ButGravaPgtoClick()
     q[QStringLiteral("NP_SALDO_DEVEDOR")] = QVariant::fromValue(saldoAntes_ - a);
     // A conflicting save (another station writing this installment) fails here with the
     // database's message and leaves the payment open, nothing stored.
-    q.postEConfirma();
     const int codigo = q[QStringLiteral("NP_CODIGO")].asInteger();
+    if (!ConferePagamento::grava(q)) {
+        ButCancelaPgtoClick();
+        reabreLista(codigo);
+        return;
+    }
     recebendo_ = false;
     if (Check1Via->isChecked() || Check2Vias->isChecked()) imprimeRecibo(Check2Vias->isChecked(), false);
     TabPgto->hide();
@@ -188,13 +192,15 @@ void TfNotaPromissoria::EstornarRecebimento()
     q[QStringLiteral("NP_DT_PAGAMENTO")] = QVariant();
     q[QStringLiteral("NP_VALOR_PGTO")] = QVariant();
     q[QStringLiteral("NP_SALDO_DEVEDOR")] = q[QStringLiteral("NP_VALOR")].valor();
+    bool estornado = false;
     try {
-        q.postEConfirma();
+        estornado = ConferePagamento::grava(q);
     } catch (...) {
         q.cancel(); // nothing of the reversal stays pending
         throw;
     }
     reabreLista(codigo);
+    if (!estornado) return;
     refrescaLembretes();
     informacao(QStringLiteral("Recebimento estornado com sucesso !"));
 }

@@ -349,11 +349,27 @@ bool JanelaCadastro::gravaLinha()
     try {
         QryPrincipal.postEConfirma();
     } catch (const ErroBD &e) {
-        mensagemErro(e.mensagem()); // nothing stored: the row stays in editing as typed
+        if (e.registroMudou()) registroMudou(e);
+        else mensagemErro(e.mensagem()); // nothing stored: the row stays in editing as typed
         return false;
     }
     atualizaContador();
     return true;
+}
+
+void JanelaCadastro::registroMudou(const ErroBD &e)
+{
+    if (QryPrincipal.editando()) QryPrincipal.cancel();
+    try { TransQryPrincipal.rollbackRetaining(); } catch (const ErroBD &) {}
+    informacao(e.mensagem());
+    try {
+        releRegistro();
+    } catch (const ErroBD &r) {
+        mensagemErro(r.mensagem());
+    }
+    ModoNormal();
+    mostraRegistro();
+    atualizaContador();
 }
 
 void JanelaCadastro::atualizaContador()

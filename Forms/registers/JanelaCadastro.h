@@ -115,6 +115,11 @@ protected:
     // the database refused it: its message is shown, nothing is stored and the row stays in
     // editing as typed.
     bool gravaLinha();
+    // Another computer changed or deleted the row being saved: its message, then normal mode
+    // showing what is stored now.
+    void registroMudou(const ErroBD &e);
+    // Reads the shown row and the list again, kept on that row.
+    virtual void releRegistro() { QryPrincipal.reabre(); }
     // Reopens the count query and rewrites the counter (an error is shown).
     void atualizaContador();
     // Runs the duplicate query `q` (prepared by the caller); true when another record has the name.

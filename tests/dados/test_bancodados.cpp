@@ -270,6 +270,71 @@ private Q_SLOTS:
         QVERIFY(t.elapsed() < 5000); // no wait on the lock
     }
 
+    // Station A edits a row read before station B committed a change to it. A writes only what
+    // it changed, and refuses (showing the stored row) when B changed what A writes or derives.
+    void alteracaoEntreEstacoes_data()
+    {
+        QTest::addColumn<QString>("deB");       // B's committed statement
+        QTest::addColumn<QString>("colunaA");   // what A changes, empty: nothing
+        QTest::addColumn<QVariant>("valorA");
+        QTest::addColumn<int>("conflito");      // ErroBD::Conflito
+        QTest::addColumn<QString>("guardado");  // "A|B|S|M" stored afterwards
+        const auto nada = QString();
+        QTest::newRow("outra coluna") << "UPDATE T SET B='B2'" << "A" << QVariant("A1") << 0 << "A1|B2|10.000|m";
+        QTest::newRow("mesma coluna") << "UPDATE T SET A='A2'" << "A" << QVariant("A1") << 1 << "A2|b|10.000|m";
+        QTest::newRow("mesmo valor") << "UPDATE T SET A='A1', B='B2'" << "A" << QVariant("A1") << 0 << "A1|B2|10.000|m";
+        QTest::newRow("origem da derivada") << "UPDATE T SET P=5" << "S" << QVariant::fromValue(Moeda::deEscalado(7, 0)) << 1
+                                           << "a|b|10.000|m";
+        QTest::newRow("origem sem derivada escrita") << "UPDATE T SET P=5" << "A" << QVariant("A1") << 0 << "A1|b|10.000|m";
+        QTest::newRow("texto longo") << "UPDATE T SET M='m2'" << "M" << QVariant("m1") << 1 << "a|b|10.000|m2";
+        QTest::newRow("excluída") << "DELETE FROM T" << "A" << QVariant("A1") << 2 << "";
+        QTest::newRow("nada alterado") << "UPDATE T SET A='A2', S=1" << nada << QVariant() << 0 << "A2|b|1.000|m";
+    }
+    void alteracaoEntreEstacoes()
+    {
+        QFETCH(QString, deB);
+        QFETCH(QString, colunaA);
+        QFETCH(QVariant, valorA);
+        QFETCH(int, conflito);
+        QFETCH(QString, guardado);
+        banco->executa(QStringLiteral("CREATE TABLE T (K INTEGER NOT NULL PRIMARY KEY, A VARCHAR(10), B VARCHAR(10), "
+                                      "P NUMERIC(18,3), S NUMERIC(18,3), M BLOB SUB_TYPE TEXT)"));
+        banco->executa(QStringLiteral("INSERT INTO T VALUES (1, 'a', 'b', 0, 10, 'm')"));
+        const QString ler = QStringLiteral("SELECT A || '|' || B || '|' || S || '|' || M FROM T");
+
+        Transacao tr(*banco);
+        Query a(*banco, tr);
+        a.sql.defineTexto(QStringLiteral("SELECT T.*, 'x' AS CALCULADO FROM T"));
+        a.defineTabela(QStringLiteral("T"), {QStringLiteral("K")});
+        a.derivaDe(QStringLiteral("S"), {QStringLiteral("P")});
+        a.open();
+
+        auto outro = conecta();
+        outro->executa(deB);
+
+        a.edit();
+        if (!colunaA.isEmpty()) a[colunaA] = valorA;
+        try {
+            a.postEConfirma();
+            QCOMPARE(conflito, 0);
+        } catch (const ErroBD &e) {
+            QVERIFY2(e.registroMudou(), qPrintable(e.mensagem()));
+            QCOMPARE(int(e.conflito()), conflito);
+            QVERIFY(!a.editando());
+            QVERIFY(!tr.gravando());
+            if (e.conflito() == ErroBD::Conflito::Alterado) // the row shows the stored values
+                QCOMPARE(a[QStringLiteral("A")].asString() + QLatin1Char('|') + a[QStringLiteral("B")].asString() +
+                             QLatin1Char('|') + a[QStringLiteral("S")].asMoeda().formatadoSemSimbolo() + QLatin1Char('|') +
+                             a[QStringLiteral("M")].asString(),
+                         QString(guardado).replace(QStringLiteral("10.000"), QStringLiteral("10,00")));
+        }
+        Transacao tr2(*outro);
+        Query q(*outro, tr2);
+        q.sql.defineTexto(ler);
+        q.open();
+        QCOMPARE(q.isEmpty() ? QString() : q.valor(0, 0).toString(), guardado);
+    }
+
     void recusasDeChave()
     {
         banco->executa(QStringLiteral("INSERT INTO EMPRESAS (EM_CODIGO, EM_NOME) VALUES (1, 'CREDORA')"));

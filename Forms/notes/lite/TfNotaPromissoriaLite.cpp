@@ -2,6 +2,7 @@
 // the modes, opening and closing, the counter line and the five totals.
 
 #include "CamposFormulario.h"
+#include "ConferePagamento.h"
 #include "TfNotaPromissoriaLite.h"
 
 #include "CamposNotaLite.h"
@@ -63,6 +64,7 @@ TfNotaPromissoriaLite::TfNotaPromissoriaLite(QWidget *parent)
     QryPrincipal.sql.defineLinhas({QStringLiteral("select * from NOTAPROMISSORIALITE"), QStringLiteral("WHERE NPL_CODIGO=:CODIGO")});
     QryPrincipal.defineTabela(QStringLiteral("NOTAPROMISSORIALITE"), {QStringLiteral("NPL_CODIGO")},
                               QStringLiteral("COD_NOTAPROMISSORIALITE"));
+    ConferePagamento::declaraDerivadas(QryPrincipal, ConferePagamento::NotaLite);
     QryParcelas.sql.defineLinhas({QStringLiteral("select * from NOTAPROMISSORIALITE"), QStringLiteral("WHERE NPL_CODIGO=0"),
                                   QStringLiteral("order by NPL_PARCELA")});
     QryParcelas.defineTabela(QStringLiteral("NOTAPROMISSORIALITE"), {QStringLiteral("NPL_CODIGO")},

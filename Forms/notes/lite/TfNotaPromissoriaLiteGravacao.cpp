@@ -2,6 +2,7 @@
 // installments, their review, altering one installment, cancelling and deleting.
 
 #include "TfNotaPromissoriaLite.h"
+#include "ConferePagamento.h"
 
 #include "CamposNotaLite.h"
 #include "Dados.h"
@@ -261,7 +262,7 @@ void TfNotaPromissoriaLite::ButGravarClick()
     const int codigo = q[QStringLiteral("NPL_CODIGO")].asInteger();
     q[QStringLiteral("NPL_SALDO_DEVEDOR")] =
         QVariant::fromValue(q[QStringLiteral("NPL_VALOR")].asMoeda() - q[QStringLiteral("NPL_VALOR_PGTO")].asMoeda());
-    q.postEConfirma();
+    ConferePagamento::grava(q); // refused: the list shows what another computer stored
     modo_ = Normal;
     ModoNormal();
     reabreLista(codigo);

@@ -125,7 +125,11 @@ void TfNotaPromissoriaLite::ButGravaPgtoClick()
     q[QStringLiteral("NPL_OBS")] = obs;
     q[QStringLiteral("NPL_STATUS")] = valor <= total ? QStringLiteral("P") : QStringLiteral("N");
     q[QStringLiteral("NPL_SALDO_DEVEDOR")] = QVariant::fromValue(saldoAntes_ - a);
-    q.postEConfirma();
+    if (!ConferePagamento::grava(q)) {
+        ButCancelaPgtoClick();
+        reabreLista(codigo);
+        return;
+    }
     recebendo_ = false;
     if (Check1Via->isChecked() || Check2Vias->isChecked())
         imprime(Check2Vias->isChecked() ? QStringLiteral("ReciboPromissoriaLite2") : QStringLiteral("ReciboPromissoriaLite"),
@@ -163,13 +167,15 @@ void TfNotaPromissoriaLite::EstornarRecebimento()
     q[QStringLiteral("NPL_DT_PAGAMENTO")] = QVariant();
     q[QStringLiteral("NPL_VALOR_PGTO")] = QVariant();
     q[QStringLiteral("NPL_SALDO_DEVEDOR")] = q[QStringLiteral("NPL_VALOR")].valor();
+    bool estornado = false;
     try {
-        q.postEConfirma();
+        estornado = ConferePagamento::grava(q);
     } catch (...) {
-        q.cancel();
+        q.cancel(); // nothing of the reversal stays pending
         throw;
     }
     reabreLista(codigo);
+    if (!estornado) return;
     CalculaContadores();
     refrescaLembretes();
     informacao(QStringLiteral("Recebimento estornado com sucesso !"));

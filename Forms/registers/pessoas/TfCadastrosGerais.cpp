@@ -487,6 +487,13 @@ void TfCadastrosGerais::entregaRetorno(int codigo, const QString &nome)
     mostraRegistro();
 }
 
+void TfCadastrosGerais::releRegistro()
+{
+    const QVariant codigo = QryPrincipal[QStringLiteral("CG_CODIGO")].valor();
+    QryPrincipal.reabre();
+    reabreLista(codigo);
+}
+
 void TfCadastrosGerais::recarregaListasCompartilhadas()
 {
     Dados::reabre(dados().LookupCadastros);
@@ -500,7 +507,8 @@ int TfCadastrosGerais::gravaParaContato()
     try {
         QryPrincipal.postEConfirma();
     } catch (const ErroBD &e) {
-        mensagemErro(e.mensagem()); // not stored: still inserting as typed
+        if (e.registroMudou()) registroMudou(e);
+        else mensagemErro(e.mensagem()); // not stored: still inserting as typed
         return 0;
     }
     gravado_ = true;

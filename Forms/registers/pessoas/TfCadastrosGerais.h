@@ -104,6 +104,7 @@ private:
     void aplicaTipoPessoa(bool juridica);
     // Writes the person being inserted so that a contact can refer to it; its code, 0 on failure.
     int gravaParaContato();
+    void releRegistro() override;
     // The boxes and the chosen address codes into QryPrincipal; false when a date is invalid.
     bool gravaCampos();
     // Deletes the person's contacts and the current QryPrincipal row in one write, durable at once.

@@ -57,6 +57,9 @@ private:
     bool gravaCampos();
     // Stores the user being edited so that a contact can refer to it; its code.
     int gravaParaContato();
+    void releRegistro() override;
+    // Posts the user's row and commits; false when another computer changed it meanwhile.
+    bool gravaUsuario();
     // Deletes the current user with its permission record and contacts, in one transaction.
     void excluiUsuario();
     void reabreLista(const QVariant &codigo);

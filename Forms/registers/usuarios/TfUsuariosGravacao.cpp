@@ -139,9 +139,7 @@ void TfUsuarios::ButGravarClick()
 
     // A database error reaches the user through the application's guard; the window stays
     // in its mode with what was typed.
-    QryPrincipal.post();
-    TransQryPrincipal.commitRetaining();
-    gravado_ = true;
+    if (!gravaUsuario()) return;
     const QVariant codigo = QryPrincipal[QStringLiteral("US_CODIGO")].valor();
     QryPermissoes[QStringLiteral("PUS_CODIGO")] = codigo;
     QryPermissoes[QStringLiteral("PUS_USUARIO")] = QStringLiteral("T");
@@ -169,12 +167,30 @@ void TfUsuarios::ButGravarClick()
 
 int TfUsuarios::gravaParaContato()
 {
-    if (!QryPrincipal.editando() || !gravaCampos()) return 0;
-    QryPrincipal.post(); // an error reaches the user through the application's guard
-    TransQryPrincipal.commitRetaining();
-    gravado_ = true;
+    if (!QryPrincipal.editando() || !gravaCampos() || !gravaUsuario()) return 0;
     QryPrincipal.edit();
     return QryPrincipal[QStringLiteral("US_CODIGO")].asInteger();
+}
+
+bool TfUsuarios::gravaUsuario()
+{
+    try {
+        QryPrincipal.post();
+    } catch (const ErroBD &e) {
+        if (!e.registroMudou()) throw;
+        registroMudou(e);
+        return false;
+    }
+    TransQryPrincipal.commitRetaining();
+    gravado_ = true;
+    return true;
+}
+
+void TfUsuarios::releRegistro()
+{
+    const QVariant codigo = QryPrincipal[QStringLiteral("US_CODIGO")].valor();
+    QryPrincipal.reabre();
+    reabreLista(codigo);
 }
 
 void TfUsuarios::excluiUsuario()
