@@ -1,11 +1,16 @@
 #include "ErroBD.h"
+#include "ExplicacaoErro.h"
 
 #include <ibase.h>
 
-ErroBD::ErroBD(QString mensagem, int sqlcode, QList<qint64> codigos)
-    : mensagem_(std::move(mensagem)), sqlcode_(sqlcode), codigos_(std::move(codigos)),
-      utf8_(mensagem_.toUtf8())
+ErroBD::ErroBD(QString mensagem, int sqlcode, QList<qint64> codigos, int erroSistema)
+    : textoBanco_(std::move(mensagem)), sqlcode_(sqlcode), erroSistema_(erroSistema), codigos_(std::move(codigos))
 {
+    const QString explicacao = ExplicacaoErro::para(codigos_, erroSistema_, textoBanco_);
+    if (explicacao.isEmpty()) mensagem_ = textoBanco_;
+    else if (textoBanco_.isEmpty()) mensagem_ = explicacao;
+    else mensagem_ = explicacao + QStringLiteral("\r\rDetalhe: ") + textoBanco_;
+    utf8_ = mensagem_.toUtf8();
 }
 
 ErroBD ErroBD::registroMudou(Conflito c)

@@ -42,17 +42,19 @@ ErroBD Status::erro()
     QString texto = Win1252::decodifica(buffer, qsizetype(n)).trimmed();
 
     QList<qint64> codigos;
+    int erroSistema = 0;
     const intptr_t *v = wrapper_.getErrors();
     const int sqlcode = isc_sqlcode(reinterpret_cast<const ISC_STATUS *>(v));
     while (v && *v != isc_arg_end) {
         switch (v[0]) {
         case isc_arg_gds: codigos.append(v[1]); v += 2; break;
         case isc_arg_cstring: v += 3; break;
+        case isc_arg_unix: erroSistema = int(v[1]); v += 2; break;
         default: v += 2; break;
         }
     }
     wrapper_.init();
-    return ErroBD(texto, sqlcode, codigos);
+    return ErroBD(texto, sqlcode, codigos, erroSistema);
 }
 
 } // namespace FbApi

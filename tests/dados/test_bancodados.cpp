@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 class TstBancoDados : public QObject {
@@ -360,15 +362,92 @@ private Q_SLOTS:
         banco->executa(QStringLiteral("DELETE FROM CIDADES WHERE CD_CODIGO=5"));
     }
 
+    // A reference another station deleted, a read-only database and a full disk each say their
+    // cause in Portuguese, the engine's text after it.
+    void recusasExplicadas()
+    {
+        banco->executa(QStringLiteral("INSERT INTO EMPRESAS (EM_CODIGO, EM_NOME) VALUES (1, 'CREDORA')"));
+        banco->executa(QStringLiteral("INSERT INTO CADASTROS (CG_CODIGO, CG_NOME) VALUES (1, 'EMITENTE')"));
+        auto outro = conecta();
+        outro->executa(QStringLiteral("DELETE FROM CADASTROS WHERE CG_CODIGO=1"));
+        try {
+            banco->executa(QStringLiteral("INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_COD_CREDOR, NP_COD_EMITENTE) VALUES (1, 1, 1)"));
+            QFAIL("aceitou a nota de uma pessoa excluída");
+        } catch (const ErroBD &e) {
+            QVERIFY(e.violacaoChaveEstrangeira());
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Um registro escolhido aqui")), qPrintable(e.mensagem()));
+            QVERIFY(e.mensagem().endsWith(e.textoBanco()));
+        }
+        try {
+            banco->executa(QStringLiteral("DELETE FROM EMPRESAS WHERE EM_CODIGO=1"));
+            banco->executa(QStringLiteral("INSERT INTO CADASTROS (CG_CODIGO, CG_NOME) VALUES (2, 'OUTRO')"));
+            banco->executa(QStringLiteral("INSERT INTO EMPRESAS (EM_CODIGO, EM_NOME) VALUES (2, 'CREDORA')"));
+            banco->executa(QStringLiteral("INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_COD_CREDOR, NP_COD_EMITENTE) VALUES (2, 2, 2)"));
+            banco->executa(QStringLiteral("DELETE FROM CADASTROS WHERE CG_CODIGO=2"));
+            QFAIL("excluiu a pessoa de uma nota");
+        } catch (const ErroBD &e) {
+            QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não é possível excluir")), qPrintable(e.mensagem()));
+        }
+
+        // Read only.
+        outro.reset();
+        banco.reset();
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-mode"), QStringLiteral("read_only"), inst->banco()});
+        QVERIFY(gfix.waitForFinished(30000));
+        QCOMPARE(gfix.exitCode(), 0);
+        banco = conecta();
+        try {
+            banco->executa(QStringLiteral("INSERT INTO CIDADES (CD_CODIGO, CD_NOME) VALUES (1, 'X')"));
+            QFAIL("gravou num banco somente para leitura");
+        } catch (const ErroBD &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("está somente para leitura")), qPrintable(e.mensagem()));
+        }
+    }
+
+    void discoCheio()
+    {
+        const QString pasta = inst->raiz() + QStringLiteral("/disco");
+        QVERIFY(QDir().mkpath(pasta));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=3M"), QStringLiteral("tmpfs"), pasta}) != 0)
+            QSKIP("este usuário não pode montar um disco pequeno");
+        const auto desmonta = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), pasta}); });
+        {
+            BancoDados b;
+            b.cria(pasta + QStringLiteral("/BD.FDB"));
+            b.executa(QStringLiteral("CREATE TABLE T (N INTEGER, B BLOB SUB_TYPE TEXT)"));
+            Transacao tr(b);
+            Query q(b, tr);
+            q.sql.defineTexto(QStringLiteral("INSERT INTO T VALUES (1, :B)"));
+            q.defineParametro(QStringLiteral("B"), QString(30000, QLatin1Char('X')));
+            try {
+                for (int i = 0; i < 400; ++i) {
+                    q.execSQL();
+                    tr.commitRetaining();
+                }
+                QFAIL("o disco não encheu");
+            } catch (const ErroBD &e) {
+                QVERIFY2(e.mensagem().startsWith(QStringLiteral("Não há espaço livre no disco do banco de dados (") +
+                                                 QDir::toNativeSeparators(pasta) + QStringLiteral("). Nada foi gravado.")),
+                         qPrintable(e.mensagem()));
+            }
+            try { tr.rollback(); } catch (const ErroBD &) {}
+        }
+    }
+
     void bancoInvalido_data()
     {
         QTest::addColumn<QByteArray>("conteudo");
-        QTest::newRow("ausente") << QByteArray();
-        QTest::newRow("não é Firebird") << QByteArray("isto não é um banco de dados\n").repeated(500);
+        QTest::addColumn<QString>("explicacao");
+        QTest::newRow("ausente") << QByteArray() << QStringLiteral("não foi encontrado");
+        QTest::newRow("não é Firebird") << QByteArray("isto não é um banco de dados\n").repeated(500)
+                                        << QStringLiteral("está danificado");
     }
     void bancoInvalido()
     {
         QFETCH(QByteArray, conteudo);
+        QFETCH(QString, explicacao);
         const QString arquivo = inst->raiz() + QStringLiteral("/outro.fdb");
         if (!conteudo.isEmpty()) {
             QFile f(arquivo);
@@ -381,7 +460,9 @@ private Q_SLOTS:
             b.conecta();
             QFAIL("conectou");
         } catch (const ErroBD &e) {
-            QVERIFY(!e.mensagem().isEmpty());
+            QVERIFY2(e.mensagem().contains(explicacao), qPrintable(e.mensagem()));
+            QVERIFY(e.mensagem().contains(QStringLiteral("Restaure a última cópia de segurança")));
+            QVERIFY(e.mensagem().contains(QStringLiteral("Detalhe: ") + e.textoBanco()));
             QVERIFY(e.codigos().size() > 0);
         }
         QVERIFY(!b.conectado());
