@@ -94,7 +94,7 @@ TfUsuarios::TfUsuarios(QWidget *parent)
         Paginas->EditCodigo->setText(QryPrincipal[QStringLiteral("US_CODIGO")].asString());
     });
     connect(Paginas, &PaginasUsuario::flagMudou, this, [this](const QString &flag, const QString &valor) {
-        if (QryPermissoes.editando()) QryPermissoes[flag] = valor;
+        if (QryPermissoes.editando() && Paginas->permissoesVisiveis()) QryPermissoes[flag] = valor;
     });
     montaMenus();
     AjusteTela::dimensiona(this, QSize(1200, 640));
@@ -150,7 +150,7 @@ void TfUsuarios::CarregaTabelas()
     Contatos->carregaTipos();
     Dados &d = dados();
     for (Query *q : {&d.LookupCidades, &d.LookupBairros, &d.LookupLogradouros, &d.LookupUsuarios}) Dados::abre(*q);
-    Paginas->setCurrentIndex(PaginasUsuario::DadosPrincipais);
+    Paginas->mostraPagina(PaginasUsuario::DadosPrincipais);
     // Decided once: an administrator's window; MASTER always sees it.
     Paginas->definePermissoesVisiveis(Permissoes::janela(QStringLiteral("PUS_ADMIN")));
     escreveContador();
@@ -232,7 +232,7 @@ void TfUsuarios::ButNovoClick()
     modo_ = Inserindo;
     gravado_ = false;
     Contatos->carrega(QVariant());
-    Paginas->setCurrentIndex(PaginasUsuario::DadosPrincipais);
+    Paginas->mostraPagina(PaginasUsuario::DadosPrincipais);
     ModoEdicao();
     setWindowTitle(def_.titulo + QStringLiteral(" (Incluindo...)"));
     QryPrincipal.append();
@@ -241,6 +241,7 @@ void TfUsuarios::ButNovoClick()
     // An administrator's new users start with every right; anyone else's with none (null).
     if (Permissoes::concede(QStringLiteral("PUS_ADMIN")))
         for (const QString &f : PaginasUsuario::flags()) QryPermissoes[f] = QStringLiteral("T");
+    guardaFlags();
     Paginas->mostra(QryPrincipal, QryPermissoes);
     SeletoresEndereco *e = Paginas->Endereco;
     e->limpa();
@@ -253,9 +254,9 @@ void TfUsuarios::ButAlteraClick()
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;
     gravado_ = true;
-    const int pagina = Paginas->currentIndex();
+    const PaginasUsuario::Pagina pagina = Paginas->paginaAtual();
     ModoEdicao();
-    Paginas->setCurrentIndex(pagina);
+    Paginas->mostraPagina(pagina);
     setWindowTitle(def_.titulo + QStringLiteral(" (Alterando...)"));
     Paginas->Endereco->mostra(QryPrincipal[QStringLiteral("US_COD_CIDADE")].asInteger(),
                               QryPrincipal[QStringLiteral("US_COD_BAIRRO")].asInteger(),
@@ -264,9 +265,17 @@ void TfUsuarios::ButAlteraClick()
     // A user stored without its permission record (by another program) gets one now.
     if (QryPermissoes.isEmpty()) QryPermissoes.append();
     else QryPermissoes.edit();
+    guardaFlags();
     switch (pagina) {
     case PaginasUsuario::Permissoes: Paginas->CheckAdmin->setFocus(); break;
     case PaginasUsuario::ContatoEndereco: Contatos->ComboTipoContato->setFocus(); break;
     default: Paginas->EditNome->setFocus(); break;
     }
+}
+
+void TfUsuarios::guardaFlags()
+{
+    flagsLidos_.clear();
+    for (const QString &f : PaginasUsuario::flags())
+        if (QryPermissoes.indiceCampo(f) >= 0) flagsLidos_.insert(f, QryPermissoes[f].valor());
 }

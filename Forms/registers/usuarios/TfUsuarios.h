@@ -62,8 +62,11 @@ private:
     void reabreLista(const QVariant &codigo);
     void preencheEstados();
     int codigoSelecionado() const;
+    // The flags of the permission record as the edit began (a new record's defaults).
+    void guardaFlags();
 
     ConexaoRelatorio *RVUsuarios = nullptr;
     bool gravado_ = false;      // the user being inserted is already stored (a contact was added)
     bool recarregando_ = false; // the window reopens the list itself: no reload of the user
+    QHash<QString, QVariant> flagsLidos_;
 };
