@@ -688,6 +688,33 @@ private Q_SLOTS:
         verificaMensagens();
     }
 
+    // Without PUS_EMPRESAS_E nothing starts a new company or alters one: not the keys, not the
+    // grid, not the main window or the notes window pressing the buttons for the user.
+    void semDireitoDeEditarNadaComeca()
+    {
+        empresa(1, QStringLiteral("ALFA"));
+        executa(QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, PUS_USUARIO, PUS_LOGIN, PUS_EMPRESAS_V, PUS_EMPRESAS_E) "
+                               "VALUES (5, 'T', 'ANA', 'T', 'F')"));
+        dm->NomeUsuarioLogado = QStringLiteral("ANA");
+        dm->CodUsuarioLogado = 5;
+        dm->QryLiberaPermissoes.defineParametro(QStringLiteral("CODIGO"), 5);
+        dm->QryLiberaPermissoes.open();
+        auto j = abre();
+        QVERIFY(!j->ButNovo->isEnabled());
+        QVERIFY(!j->ButAltera->isEnabled());
+        QTest::keyClick(j.get(), Qt::Key_F2);
+        QTest::keyClick(j.get(), Qt::Key_F3);
+        QTest::mouseDClick(j->Grid1->viewport(), Qt::LeftButton, {}, j->Grid1->visualRect(j->Grid1->model()->index(0, 0)).center());
+        static_cast<JanelaNovoRegistro *>(j.get())->novoRegistro(); // the main window's "Empresa" button
+        static_cast<JanelaAlteraRegistro *>(j.get())->alteraRegistro(1); // the logo, the notes window's question
+        j->ButNovoClick();
+        j->ButAlteraClick();
+        QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+        QVERIFY(!j->ButGravar->isEnabled());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EMPRESAS")), 1);
+        verificaMensagens();
+    }
+
     void relacaoDeEmpresas()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");

@@ -227,7 +227,7 @@ void TfUsuarios::habilitaDetalhes(bool editando)
 
 QWidget *TfUsuarios::primeiroCampo() { return Paginas->EditNome; }
 
-void TfUsuarios::ButNovoClick()
+void TfUsuarios::iniciaInclusao()
 {
     modo_ = Inserindo;
     gravado_ = false;
@@ -249,7 +249,7 @@ void TfUsuarios::ButNovoClick()
     Paginas->EditNome->setFocus();
 }
 
-void TfUsuarios::ButAlteraClick()
+void TfUsuarios::iniciaAlteracao()
 {
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;

@@ -21,8 +21,6 @@ public:
     PaginasUsuario *Paginas = nullptr;
     ContatosUsuario *Contatos = nullptr;
 
-    void ButNovoClick() override;
-    void ButAlteraClick() override;
     void ButGravarClick() override;
     void ButCancelarClick() override;
     void Delecao() override;
@@ -35,6 +33,8 @@ public:
     Query ConfQryPrincipal;
 
 protected:
+    void iniciaInclusao() override;
+    void iniciaAlteracao() override;
     void montaDetalhes(QWidget *painel) override;
     void mostraRegistro() override;
     bool preparaGravacao() override { return false; } // the save is ButGravarClick's own
