@@ -425,7 +425,8 @@ private Q_SLOTS:
     }
 
     // A non-administrator's save writes no flag, even when the boxes of the page he cannot
-    // see were changed; an administrator's save writes them.
+    // see were changed, and keeps what an administrator changed meanwhile on another station;
+    // an administrator's save writes them.
     void flagsSoPeloAdministrador_data()
     {
         QTest::addColumn<QString>("quem");
@@ -456,8 +457,6 @@ private Q_SLOTS:
                 r << f + QLatin1Char('=') + (q.isEmpty() ? QStringLiteral("?") : q.valor(0, f).isNull() ? QStringLiteral("nulo") : q.valor(0, f).toString());
             return r;
         };
-        const QStringList antes = flagsDe(alterado.isEmpty() ? QStringLiteral("DAVI") : alterado);
-
         auto j = abre();
         if (alterado.isEmpty()) {
             novo(*j, QStringLiteral("DAVI"), QStringLiteral("DAVI"));
@@ -468,6 +467,9 @@ private Q_SLOTS:
             msg->espera(QStringLiteral("Para que as permissões alteradas surtam efeito"));
         }
         QCOMPARE(j->modo(), int(alterado.isEmpty() ? JanelaCadastro::Inserindo : JanelaCadastro::Alterando));
+        if (!alterado.isEmpty())
+            executa(QStringLiteral("UPDATE USUARIOSPERMISSOES SET PUS_RESTORE='T', PUS_CLIENTES_X='F' WHERE PUS_LOGIN='%1'").arg(alterado));
+        const QStringList antes = flagsDe(alterado.isEmpty() ? QStringLiteral("DAVI") : alterado);
         // Every box of the page turned over, as a user who reached it would.
         for (QCheckBox *c : std::as_const(j->Paginas->CheckFlags)) {
             c->setEnabled(true);

@@ -153,6 +153,7 @@ void TfUsuarios::CarregaTabelas()
     Paginas->mostraPagina(PaginasUsuario::DadosPrincipais);
     // Decided once: an administrator's window; MASTER always sees it.
     Paginas->definePermissoesVisiveis(Permissoes::janela(QStringLiteral("PUS_ADMIN")));
+    gravaSemFlags(!Paginas->permissoesVisiveis());
     escreveContador();
 }
 
@@ -241,7 +242,6 @@ void TfUsuarios::iniciaInclusao()
     // An administrator's new users start with every right; anyone else's with none (null).
     if (Permissoes::concede(QStringLiteral("PUS_ADMIN")))
         for (const QString &f : PaginasUsuario::flags()) QryPermissoes[f] = QStringLiteral("T");
-    guardaFlags();
     Paginas->mostra(QryPrincipal, QryPermissoes);
     SeletoresEndereco *e = Paginas->Endereco;
     e->limpa();
@@ -265,7 +265,6 @@ void TfUsuarios::iniciaAlteracao()
     // A user stored without its permission record (by another program) gets one now.
     if (QryPermissoes.isEmpty()) QryPermissoes.append();
     else QryPermissoes.edit();
-    guardaFlags();
     switch (pagina) {
     case PaginasUsuario::Permissoes: Paginas->CheckAdmin->setFocus(); break;
     case PaginasUsuario::ContatoEndereco: Contatos->ComboTipoContato->setFocus(); break;
@@ -273,9 +272,20 @@ void TfUsuarios::iniciaAlteracao()
     }
 }
 
-void TfUsuarios::guardaFlags()
+void TfUsuarios::gravaSemFlags(bool semFlags)
 {
-    flagsLidos_.clear();
-    for (const QString &f : PaginasUsuario::flags())
-        if (QryPermissoes.indiceCampo(f) >= 0) flagsLidos_.insert(f, QryPermissoes[f].valor());
+    QryPermissoes.sqlInserir.clear();
+    QryPermissoes.sqlAlterar.clear();
+    if (!semFlags) return; // every column of the record
+    const QStringList conta{QStringLiteral("PUS_USUARIO"), QStringLiteral("PUS_LOGIN"), QStringLiteral("PUS_SENHA"),
+                            QStringLiteral("PUS_RESENHA"), QStringLiteral("PUS_DICA_SENHA"), QStringLiteral("PUS_CPF_CNPJ")};
+    QStringList valores, atribuicoes;
+    for (const QString &c : conta) {
+        valores << QLatin1Char(':') + c;
+        atribuicoes << c + QStringLiteral(" = :") + c;
+    }
+    QryPermissoes.sqlInserir = QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, %1) VALUES (:PUS_CODIGO, %2)")
+                                   .arg(conta.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    QryPermissoes.sqlAlterar = QStringLiteral("UPDATE USUARIOSPERMISSOES SET %1 WHERE PUS_CODIGO = :OLD_PUS_CODIGO")
+                                   .arg(atribuicoes.join(QStringLiteral(", ")));
 }

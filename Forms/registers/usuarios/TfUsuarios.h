@@ -62,11 +62,12 @@ private:
     void reabreLista(const QVariant &codigo);
     void preencheEstados();
     int codigoSelecionado() const;
-    // The flags of the permission record as the edit began (a new record's defaults).
-    void guardaFlags();
+    // Without the Permissions page the window stores the account of the permission record and
+    // never a flag, whatever the boxes hold: not even the flags as it read them, which an
+    // administrator may have changed since.
+    void gravaSemFlags(bool semFlags);
 
     ConexaoRelatorio *RVUsuarios = nullptr;
     bool gravado_ = false;      // the user being inserted is already stored (a contact was added)
     bool recarregando_ = false; // the window reopens the list itself: no reload of the user
-    QHash<QString, QVariant> flagsLidos_;
 };

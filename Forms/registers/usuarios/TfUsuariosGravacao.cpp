@@ -146,9 +146,6 @@ void TfUsuarios::ButGravarClick()
     QryPermissoes[QStringLiteral("PUS_CODIGO")] = codigo;
     QryPermissoes[QStringLiteral("PUS_USUARIO")] = QStringLiteral("T");
     QryPermissoes[QStringLiteral("PUS_CPF_CNPJ")] = QryPrincipal[QStringLiteral("US_CPF_CNPJ")].valor();
-    // Whoever cannot see the Permissions page changes no flag, whatever its boxes hold.
-    if (!Paginas->permissoesVisiveis())
-        for (auto it = flagsLidos_.cbegin(); it != flagsLidos_.cend(); ++it) QryPermissoes[it.key()] = it.value();
     try {
         QryPermissoes.post();
         TransPermissoes.commitRetaining();
