@@ -23,6 +23,13 @@ const QHash<char16_t, char> &inversos()
 
 } // namespace
 
+bool Win1252::representavel(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return true;
+    if (u < 0xA0) return !kAltos[u - 0x80];
+    return u <= 0xFFFF && inversos().contains(char16_t(u));
+}
+
 QByteArray Win1252::codifica(const QString &texto)
 {
     QByteArray r;

@@ -2,10 +2,15 @@
 
 #include "ErroBD.h"
 #include "Mensagens.h"
+#include "TextoWin1252.h"
 
 #include <exception>
 
-AplicacaoProntanota::AplicacaoProntanota(int &argc, char **argv) : QApplication(argc, argv) {}
+AplicacaoProntanota::AplicacaoProntanota(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Every text box of every window takes only what the database's character set stores.
+    TextoWin1252::instala(this);
+}
 
 bool AplicacaoProntanota::notify(QObject *receptor, QEvent *evento)
 {

@@ -1,5 +1,7 @@
 #include "CaixaTexto.h"
 
+#include "TextoWin1252.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
@@ -32,12 +34,17 @@ private:
 
 void aplica(QLineEdit *edit, bool maiuscula)
 {
-    // Applied twice, the new case replaces the old one.
-    const QValidator *anterior = edit->validator();
+    // Applied twice, the new case replaces the old one; the character-set filter stays in front.
+    const QValidator *filtro = nullptr;
+    const QValidator *anterior = TextoWin1252::semFiltro(edit->validator(), &filtro);
     const auto *trocado = dynamic_cast<const ValidadorCaixa *>(anterior);
     if (trocado) anterior = trocado->anterior();
     edit->setValidator(new ValidadorCaixa(maiuscula, anterior, edit));
     delete trocado;
+    if (filtro) {
+        delete filtro;
+        TextoWin1252::garante(edit);
+    }
 
     QString texto = edit->text();
     int posicao = edit->cursorPosition();

@@ -34,4 +34,10 @@ public:
     // Opens a window by kind ("CIDADES", "BAIRROS", "CADASTROS", ...) unless it is open; the
     // Options menus of the registers use it. Returns the window, or nullptr when none opened.
     virtual QWidget *abreJanela(const QString &tipo) { return nullptr; }
+    // The " Empresa" button: shown (the user's PUS_EMPRESAS_V) and able to open the companies
+    // register.
+    virtual bool botaoEmpresaDisponivel() const { return false; }
+    // Presses that button; the companies register it opened, or nullptr when it opened none
+    // (the button is not there, or the register was open already).
+    virtual QWidget *clicaBotaoEmpresa() { return nullptr; }
 };

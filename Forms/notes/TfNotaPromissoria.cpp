@@ -5,7 +5,6 @@
 #include "ConferePagamento.h"
 #include "TfNotaPromissoria.h"
 
-#include "AbridorJanelas.h"
 #include "Dados.h"
 #include "DataEdit.h"
 #include "MoedaEdit.h"
@@ -15,6 +14,7 @@
 #include "LayoutIni.h"
 #include "Mensagens.h"
 #include "ModeloTabela.h"
+#include "Permissoes.h"
 #include "Plataforma.h"
 #include "RegrasNota.h"
 #include "Relogio.h"
@@ -246,9 +246,15 @@ void TfNotaPromissoria::montaBarra()
     connect(ItemExcluirSelecionada, &QAction::triggered, this, [this] { ExcluirSelecionada(true); });
     connect(ItemExcluirTodas, &QAction::triggered, this, &TfNotaPromissoria::ExcluirTodas);
     connect(ItemAbrirVazia, &QAction::triggered, this, [this](bool marcado) { abrirVazia_ = marcado; });
-    connect(ItemCadastros, &QAction::triggered, this, [this] { abreJanela(QStringLiteral("CADASTROS")); });
-    connect(ItemCredores, &QAction::triggered, this, [this] { abreJanela(QStringLiteral("EMPRESAS")); });
-    connect(ItemCidades, &QAction::triggered, this, [this] { abreJanela(QStringLiteral("CIDADES")); });
+    // Click checks: each use asks the right again, and MASTER, without a record, is refused.
+    const auto abreCom = [this](QAction *item, const char *flag, const char *janela) {
+        connect(item, &QAction::triggered, this, [this, flag, janela] {
+            if (Permissoes::concede(QLatin1String(flag))) abreJanela(QLatin1String(janela));
+        });
+    };
+    abreCom(ItemCadastros, "PUS_CLIENTES_V", "CADASTROS");
+    abreCom(ItemCredores, "PUS_EMPRESAS_V", "EMPRESAS");
+    abreCom(ItemCidades, "PUS_LOCALIDADES_V", "CIDADES");
     connect(ItemCalculadora, &QAction::triggered, this, [] { Plataforma::atual().abreCalculadora(); });
     connect(online, &QAction::triggered, this, [] { Plataforma::atual().abreEndereco(QStringLiteral("https://www.brelo.com.br/suporte/")); });
     connect(fale, &QAction::triggered, this, [] {
@@ -570,7 +576,9 @@ void TfNotaPromissoria::mostraRegistro()
 
 void TfNotaPromissoria::perguntaEmpresa()
 {
-    if (!AbridorJanelas::registrada(TipoJanela::Empresas)) return;
+    // Asked only of whom the main window shows its company button, and answered through it.
+    JanelaPrincipal *principal = JanelaPrincipal::atual();
+    if (!principal || !principal->botaoEmpresaDisponivel()) return;
     Query &emp = dados().LookupEmpresasNP;
     Dados::reabre(emp);
     const bool nenhuma = emp.isEmpty();
@@ -578,9 +586,8 @@ void TfNotaPromissoria::perguntaEmpresa()
     if (!perguntaSimNao(QStringLiteral("Você não informou os dados da sua empresa. Deseja cadastrar agora?"),
                         QStringLiteral("Informação!")))
         return;
-    QWidget *w = nullptr;
-    if (auto *p = JanelaPrincipal::atual()) w = p->abreJanela(QStringLiteral("EMPRESAS"));
-    if (w) {
+    // The register's own edit right decides whether it starts a new company or alters one.
+    if (QWidget *w = principal->clicaBotaoEmpresa()) {
         if (nenhuma) {
             if (auto *j = dynamic_cast<JanelaNovoRegistro *>(w)) j->novoRegistro();
         } else if (auto *j = dynamic_cast<JanelaAlteraRegistro *>(w)) {

@@ -322,7 +322,16 @@ void JanelaCadastro::LabelLimparClick()
 
 void JanelaCadastro::ButNovoClick()
 {
-    if (!direito('E')) return; // also when a caller presses it without the button
+    if (direito('E')) iniciaInclusao(); // also when a caller presses it without the button
+}
+
+void JanelaCadastro::ButAlteraClick()
+{
+    if (direito('E')) iniciaAlteracao();
+}
+
+void JanelaCadastro::iniciaInclusao()
+{
     modo_ = Inserindo;
     QryPrincipal.append();
     QryPrincipal[def_.campoExibir] = QStringLiteral("T");
@@ -331,9 +340,8 @@ void JanelaCadastro::ButNovoClick()
     setWindowTitle(def_.titulo + QStringLiteral(" (Incluindo...)"));
 }
 
-void JanelaCadastro::ButAlteraClick()
+void JanelaCadastro::iniciaAlteracao()
 {
-    if (!direito('E')) return;
     if (QryPrincipal.isEmpty()) {
         if (!def_.msgSemAlterar.isEmpty()) informacao(def_.msgSemAlterar);
         return;

@@ -69,8 +69,11 @@ public:
     QMenu *MenuRelatorios, *MenuOpcoes, *MenuAjuda;
 
     // Actions, as the buttons and keys run them; a register may extend them.
-    virtual void ButNovoClick();
-    virtual void ButAlteraClick();
+    // New and Alter, whoever presses them (button, key, another window): only with the area's
+    // edit right, checked here once for every register; a register shapes them through
+    // iniciaInclusao and iniciaAlteracao.
+    void ButNovoClick();
+    void ButAlteraClick();
     virtual void ButGravarClick();
     virtual void ButCancelarClick();
     virtual void ButExibirClick();
@@ -86,6 +89,9 @@ public:
 protected:
     // Builds the window; subclasses call it at the end of their constructor.
     void monta();
+    // What New and Alter do once the edit right is granted.
+    virtual void iniciaInclusao();
+    virtual void iniciaAlteracao();
     // The detail panel's fields, created by the subclass inside `painel`.
     virtual void montaDetalhes(QWidget *painel) = 0;
     // Lists of the first load besides the main query (shared lookups, parent lists).

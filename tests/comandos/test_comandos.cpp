@@ -7,9 +7,11 @@
 #include "TesteJanelas.h"
 #include "TfComandosSQL.h"
 
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -103,7 +105,6 @@ private Q_SLOTS:
         QCOMPARE(nomesCidades(QStringLiteral("XCIDADE")), (QStringList{QStringLiteral("XCIDADE D'ÁVILA"), QStringLiteral("XCIDADE UM")}));
         QCOMPARE(valor(QStringLiteral("SELECT CD_EXIBIR FROM CIDADES WHERE CD_CODIGO = 9001")).toString(), QStringLiteral("F"));
         QCOMPARE(j->MemoVerifica->toPlainText(), QString());
-        QVERIFY(j->GridResultado->isHidden());
     }
 
     // The database's refusal stops the run: the lines before it stay, the later ones do not
@@ -147,26 +148,38 @@ private Q_SLOTS:
         QCOMPARE(j->MemoVerifica->toPlainText(), QStringLiteral("DELETE FROM CIDADES"));
     }
 
-    // A query shows its rows; the lines after it run too, and the rows shown are those of the
-    // last query.
-    void consultaMostraLinhas()
+    // A query runs but shows nothing: no grid, label or box of the window and no message
+    // carries a value it read (anyone opens the console, also before the login). The lines
+    // after it run as usual.
+    void consultaNaoMostraNada_data()
     {
+        QTest::addColumn<QString>("consulta");
+        QTest::newRow("senhas") << QStringLiteral("SELECT PUS_LOGIN, PUS_SENHA, PUS_DICA_SENHA FROM USUARIOSPERMISSOES");
+        QTest::newRow("com minúsculas e brancos") << QStringLiteral("  select * from usuariospermissoes where pus_codigo = 7  ");
+        QTest::newRow("contagem") << QStringLiteral("SELECT COUNT(*) || PUS_SENHA FROM USUARIOSPERMISSOES GROUP BY PUS_SENHA");
+    }
+    void consultaNaoMostraNada()
+    {
+        QFETCH(QString, consulta);
+        dm->DataBase.executa(QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, PUS_USUARIO, PUS_LOGIN, PUS_SENHA, "
+                                            "PUS_DICA_SENHA) VALUES (7, 'T', 'ANA', 'SEGREDO123', 'XDICA')"));
         auto j = abre();
         msg->espera(Sucesso);
-        executa(*j, QStringLiteral("SELECT ES_SIGLA FROM ESTADOS ORDER BY ES_SIGLA\n"
-                                   "INSERT INTO CIDADES (CD_CODIGO, CD_NOME, CD_UF, CD_EXIBIR) VALUES (9004, 'XPOS CONSULTA', 'SP', 'T')\n"
-                                   "SELECT CD_NOME FROM CIDADES WHERE CD_CODIGO = 9004"));
-        QVERIFY(!j->GridResultado->isHidden());
-        auto *m = j->GridResultado->model();
-        QCOMPARE(m->columnCount(), 1);
-        QCOMPARE(m->rowCount(), 1);
-        QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("XPOS CONSULTA"));
+        executa(*j, consulta + QStringLiteral("\n"
+                                              "INSERT INTO CIDADES (CD_CODIGO, CD_NOME, CD_UF, CD_EXIBIR) VALUES (9004, 'XPOS CONSULTA', 'SP', 'T')\n")
+                        + consulta);
         QCOMPARE(nomesCidades(QStringLiteral("XPOS")), QStringList{QStringLiteral("XPOS CONSULTA")});
-
-        msg->espera(Sucesso);
-        executa(*j, QStringLiteral("SELECT COUNT(*) FROM ESTADOS"));
-        QCOMPARE(m->rowCount(), 1);
-        QCOMPARE(m->data(m->index(0, 0)).toInt(), valor(QStringLiteral("SELECT COUNT(*) FROM ESTADOS")).toInt());
+        QCOMPARE(j->MemoVerifica->toPlainText(), QString());
+        QStringList vistos;
+        for (QAbstractItemView *v : j->findChildren<QAbstractItemView *>())
+            if (QAbstractItemModel *m = v->model())
+                for (int l = 0; l < m->rowCount(); ++l)
+                    for (int c = 0; c < m->columnCount(); ++c) vistos << m->data(m->index(l, c)).toString();
+        for (QLabel *l : j->findChildren<QLabel *>()) vistos << l->text();
+        for (QLineEdit *e : j->findChildren<QLineEdit *>()) vistos << e->text();
+        for (const auto &m : msg->registradas) vistos << m.texto;
+        for (const QString &segredo : {QStringLiteral("SEGREDO123"), QStringLiteral("XDICA")})
+            QVERIFY2(!vistos.join(u'|').contains(segredo), qPrintable(vistos.join(u'|')));
     }
 };
 

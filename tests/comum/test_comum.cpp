@@ -1,5 +1,7 @@
 #include "test_comum.h"
 
+#include "TesteJanelas.h"
+
 #include <QLocale>
 #include <QTest>
 
@@ -9,4 +11,5 @@ void TesteComum::initTestCase()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-QTEST_MAIN(TesteComum)
+// The programs' own application object: its character-set filter is part of every box.
+PN_TESTE_JANELAS(TesteComum)

@@ -30,6 +30,11 @@ private slots:
     void caixa();
     void caixaMantemValidadorDaCaixa();
 
+    // the database's character set
+    void foraDoConjunto_data();
+    void foraDoConjunto();
+    void foraDoConjuntoComRegrasDaCaixa();
+
     // keyboard rule
     void enterEEscMovemFoco();
     void escNaoFechaDialogo();

@@ -17,9 +17,11 @@
 #include "RelogioFixo.h"
 #include "RetornoCredor.h"
 #include "SeletoresEndereco.h"
+#include "TextoWin1252.h"
 #include "TfEmpresas.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +37,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -685,6 +689,81 @@ private Q_SLOTS:
         QCOMPARE(principal.abertas, localidades == QLatin1String("'T'")
                                         ? (QStringList{QStringLiteral("CIDADES"), QStringLiteral("BAIRROS"), QStringLiteral("LOGRADOUROS")})
                                         : QStringList());
+        verificaMensagens();
+    }
+
+    // Without PUS_EMPRESAS_E nothing starts a new company or alters one: not the keys, not the
+    // grid, not the main window or the notes window pressing the buttons for the user.
+    void semDireitoDeEditarNadaComeca()
+    {
+        empresa(1, QStringLiteral("ALFA"));
+        executa(QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, PUS_USUARIO, PUS_LOGIN, PUS_EMPRESAS_V, PUS_EMPRESAS_E) "
+                               "VALUES (5, 'T', 'ANA', 'T', 'F')"));
+        dm->NomeUsuarioLogado = QStringLiteral("ANA");
+        dm->CodUsuarioLogado = 5;
+        dm->QryLiberaPermissoes.defineParametro(QStringLiteral("CODIGO"), 5);
+        dm->QryLiberaPermissoes.open();
+        auto j = abre();
+        QVERIFY(!j->ButNovo->isEnabled());
+        QVERIFY(!j->ButAltera->isEnabled());
+        QTest::keyClick(j.get(), Qt::Key_F2);
+        QTest::keyClick(j.get(), Qt::Key_F3);
+        QTest::mouseDClick(j->Grid1->viewport(), Qt::LeftButton, {}, j->Grid1->visualRect(j->Grid1->model()->index(0, 0)).center());
+        static_cast<JanelaNovoRegistro *>(j.get())->novoRegistro(); // the main window's "Empresa" button
+        static_cast<JanelaAlteraRegistro *>(j.get())->alteraRegistro(1); // the logo, the notes window's question
+        j->ButNovoClick();
+        j->ButAlteraClick();
+        QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+        QVERIFY(!j->ButGravar->isEnabled());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EMPRESAS")), 1);
+        verificaMensagens();
+    }
+
+    // What the database's character set lacks never reaches the row as "?": typed or pasted
+    // into a box or the remarks, it is replaced by its plain form or left out at once, the box
+    // shows what is stored and a note says so.
+    void caracteresForaDoConjunto_data()
+    {
+        QTest::addColumn<bool>("colado");
+        QTest::newRow("digitados") << false;
+        QTest::newRow("colados") << true;
+    }
+    void caracteresForaDoConjunto()
+    {
+        QFETCH(bool, colado);
+        defineEstadoPadrao(26);
+        auto j = abre();
+        QTest::keyClick(j.get(), Qt::Key_F2);
+        preenche(*j, QStringLiteral("X"), CNPJ);
+        const auto insere = [colado](QWidget *w, const QString &texto) {
+            w->setFocus();
+            if (auto *e = qobject_cast<QLineEdit *>(w)) e->clear();
+            QToolTip::hideText();
+            if (colado) {
+                QGuiApplication::clipboard()->setText(texto);
+                QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                digita(w, texto);
+            }
+        };
+        PainelEdicaoEmpresa *e = j->Edicao;
+        insere(e->EditNome, QStringLiteral("padaria 😀 do zé 東京 ltda"));
+        QCOMPARE(e->EditNome->text(), QStringLiteral("PADARIA  DO ZÉ  LTDA"));
+        QCOMPARE(QToolTip::text(), TextoWin1252::Aviso);
+        insere(e->EditEmail, QStringLiteral("Zé@Padaria.com.br🍞"));
+        QCOMPARE(e->EditEmail->text(), QStringLiteral("zé@padaria.com.br"));
+        insere(e->MemoObs, QStringLiteral("Entrega às 7h ☕ – Ｓｔｅｆａｎ Ş. “ok” € 10"));
+        QCOMPARE(e->MemoObs->toPlainText(), QStringLiteral("Entrega às 7h  – Stefan S. “ok” € 10"));
+        QCOMPARE(QToolTip::text(), TextoWin1252::Aviso);
+        insere(e->EditComplemento, QStringLiteral("sala 2 – “b”")); // all in the set: no note
+        QVERIFY(!QToolTip::isVisible());
+        QTest::keyClick(j.get(), Qt::Key_F6);
+        QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+        const QString onde = QStringLiteral(" FROM EMPRESAS WHERE EM_CODIGO = (SELECT MAX(EM_CODIGO) FROM EMPRESAS)");
+        QCOMPARE(valor(QStringLiteral("SELECT EM_NOME") + onde).toString(), QStringLiteral("PADARIA  DO ZÉ  LTDA"));
+        QCOMPARE(valor(QStringLiteral("SELECT EM_EMAIL") + onde).toString(), QStringLiteral("zé@padaria.com.br"));
+        QCOMPARE(valor(QStringLiteral("SELECT EM_OBS") + onde).toString(), QStringLiteral("Entrega às 7h  – Stefan S. “ok” € 10"));
+        QCOMPARE(valor(QStringLiteral("SELECT EM_COMPLEMENTO") + onde).toString(), QStringLiteral("SALA 2 – “B”"));
         verificaMensagens();
     }
 

@@ -28,6 +28,9 @@ class TstNotas : public QObject {
     void preenche(TfNotaPromissoria &j, const QString &valor, const QString &parcelas, const QString &intervalo,
                   const QString &vencimento, const QString &emitente);
     void verificaMensagens();
+    // Logged in as ANA with the flags named ("PUS_EMPRESAS_V PUS_EMPRESAS_E") and no other;
+    // "MASTER" keeps the MASTER session.
+    void logaComDireitos(const QString &direitos);
     // An installment stored directly: balance = value, creditor 1, city and praça 1.
     void parcela(int codigo, int emitente, QDate vencimento, const QString &valor, const QString &status = QStringLiteral("N"),
                  int numero = 1, int total = 1);
@@ -67,7 +70,10 @@ private Q_SLOTS:
 
     // test_notas_janela.cpp
     void usuarioRestritoSemEmissao();
+    void perguntaDadosDaEmpresa_data();
     void perguntaDadosDaEmpresa();
+    void itensDeCadastroPedemDireito_data();
+    void itensDeCadastroPedemDireito();
     void teclasObservacaoEFechamento();
     void cadastrarComPessoasAbertaNadaFaz();
     void datasPelaRegraDasDatas();

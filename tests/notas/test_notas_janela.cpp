@@ -10,6 +10,8 @@
 #include "LayoutIni.h"
 #include "SeletorPessoa.h"
 #include "TfCadastrosGerais.h"
+#include "TfEmpresas.h"
+#include "TfPrincipal.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -22,6 +24,27 @@
 #include <QToolButton>
 
 namespace {
+// The main window as the Options menus see it: the windows asked for, none opened.
+class PrincipalRegistra final : public JanelaPrincipal {
+public:
+    PrincipalRegistra() { define(this); }
+    ~PrincipalRegistra() override { define(nullptr); }
+    void concluiLogin() override {}
+    void AbreTabelasLembretes() override {}
+    void AjudaSistema() override {}
+    void FaleConosco() override {}
+    void mostraComputador(const QString &, const QString &) override {}
+    bool atualizacaoSilenciosaIniciada() const override { return false; }
+    void RestaurarBD() override {}
+    QWidget *janela() override { return nullptr; }
+    QWidget *abreJanela(const QString &tipo) override
+    {
+        abertas << tipo;
+        return nullptr;
+    }
+    QStringList abertas;
+};
+
 void entra(QWidget *w, const QString &texto)
 {
     w->setFocus();
@@ -55,23 +78,101 @@ void TstNotas::usuarioRestritoSemEmissao()
     verificaMensagens();
 }
 
+void TstNotas::logaComDireitos(const QString &direitos)
+{
+    if (direitos == QLatin1String("MASTER")) return; // the session of init
+    QStringList colunas, valores;
+    for (const QString &f : direitos.split(u' ', Qt::SkipEmptyParts)) {
+        colunas << f;
+        valores << QStringLiteral("'T'");
+    }
+    executa(QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, PUS_USUARIO, PUS_LOGIN, PUS_QUADRO_AVISOS%1) "
+                           "VALUES (5, 'T', 'ANA', 'F'%2)")
+                .arg(colunas.isEmpty() ? QString() : QLatin1Char(',') + colunas.join(u','),
+                     valores.isEmpty() ? QString() : QLatin1Char(',') + valores.join(u',')));
+    dm->NomeUsuarioLogado = QStringLiteral("ANA");
+    dm->CodUsuarioLogado = 5;
+    dm->QryLiberaPermissoes.close();
+    dm->QryLiberaPermissoes.defineParametro(QStringLiteral("CODIGO"), 5);
+    dm->QryLiberaPermissoes.open();
+}
+
+// The first-run question follows the main window's company button: asked only when the button
+// is there, answered through it, and the companies register keeps its own edit right.
+void TstNotas::perguntaDadosDaEmpresa_data()
+{
+    QTest::addColumn<QString>("direitos");
+    QTest::addColumn<bool>("semEmpresa"); // no company at all, else the first is "MINHA EMPRESA"
+    QTest::addColumn<int>("resposta");    // 0: not asked
+    QTest::addColumn<int>("modoEmpresas"); // -1: no companies window
+    const int nao = -1, normal = JanelaCadastro::Normal;
+    QTest::newRow("MASTER, altera a primeira") << "MASTER" << false << int(BotaoSim) << int(JanelaCadastro::Alterando);
+    QTest::newRow("MASTER, inclui") << "MASTER" << true << int(BotaoSim) << int(JanelaCadastro::Inserindo);
+    QTest::newRow("MASTER responde não") << "MASTER" << false << int(BotaoNao) << nao;
+    QTest::newRow("ver e editar") << "PUS_EMPRESAS_V PUS_EMPRESAS_E" << false << int(BotaoSim) << int(JanelaCadastro::Alterando);
+    QTest::newRow("ver sem editar: abre sem alterar") << "PUS_EMPRESAS_V" << false << int(BotaoSim) << normal;
+    QTest::newRow("ver sem editar: abre sem incluir") << "PUS_EMPRESAS_V" << true << int(BotaoSim) << normal;
+    QTest::newRow("sem ver: botão escondido, nada perguntado") << "PUS_EMPRESAS_E" << false << 0 << nao;
+    QTest::newRow("sem ver e sem empresa") << "" << true << 0 << nao;
+}
+
 void TstNotas::perguntaDadosDaEmpresa()
 {
-    executa(QStringLiteral("UPDATE EMPRESAS SET EM_NOME='MINHA EMPRESA' WHERE EM_CODIGO=1"));
-    AbridorJanelas::registra(TipoJanela::Empresas, [](QWidget *pai) { return new QWidget(pai); });
+    QFETCH(QString, direitos);
+    QFETCH(bool, semEmpresa);
+    QFETCH(int, resposta);
+    QFETCH(int, modoEmpresas);
+    executa(semEmpresa ? QStringLiteral("DELETE FROM EMPRESAS") : QStringLiteral("UPDATE EMPRESAS SET EM_NOME='MINHA EMPRESA' WHERE EM_CODIGO=1"));
+    logaComDireitos(direitos == QLatin1String("MASTER") ? direitos : direitos + QStringLiteral(" PUS_NOTASPROMIS_V"));
+    AbridorJanelas::registra(TipoJanela::Empresas, [](QWidget *pai) { return new TfEmpresas(pai); });
     const auto remove = qScopeGuard([] { AbridorJanelas::remove(TipoJanela::Empresas); });
-    msg->espera(QStringLiteral("Você não informou os dados da sua empresa. Deseja cadastrar agora?"), BotaoNao);
-    auto j = abre();
-    QCoreApplication::processEvents();
-    verificaMensagens();
-    QVERIFY(j->isVisible());
-    j->close();
-    msg->espera(QStringLiteral("Você não informou os dados da sua empresa. Deseja cadastrar agora?"), BotaoSim);
-    j = std::make_unique<TfNotaPromissoria>();
+    TfPrincipal principal;
+    principal.LiberaPermissoes();
+    if (resposta) msg->espera(QStringLiteral("Você não informou os dados da sua empresa. Deseja cadastrar agora?"), resposta);
+    auto j = std::make_unique<TfNotaPromissoria>();
     j->show();
-    QTRY_VERIFY(msg->registradas.size() == 2);
+    // The question comes once the window is up.
+    if (resposta) QTRY_COMPARE(msg->registradas.size(), 1);
+    else QTest::qWait(100);
     verificaMensagens();
+    auto *empresas = qobject_cast<TfEmpresas *>(principal.janelaAberta(TipoJanela::Empresas));
+    if (modoEmpresas < 0) {
+        QVERIFY(!empresas);
+        QVERIFY(j->isVisible());
+        return;
+    }
+    QVERIFY(empresas);
+    QCOMPARE(empresas->modo(), modoEmpresas);
     QVERIFY(!j->isVisible()); // closed, the companies window takes over
+    QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM EMPRESAS")), semEmpresa ? 0 : 1);
+}
+
+// The three register items of the Options menu are click checks: each use asks the right, and
+// MASTER, who has no permission record, is refused.
+void TstNotas::itensDeCadastroPedemDireito_data()
+{
+    QTest::addColumn<QString>("direitos");
+    QTest::addColumn<QStringList>("abertas");
+    QTest::newRow("MASTER") << "MASTER" << QStringList();
+    QTest::newRow("os três direitos") << "PUS_CLIENTES_V PUS_EMPRESAS_V PUS_LOCALIDADES_V"
+                                      << QStringList{QStringLiteral("CADASTROS"), QStringLiteral("EMPRESAS"), QStringLiteral("CIDADES")};
+    QTest::newRow("só credores") << "PUS_EMPRESAS_V" << QStringList{QStringLiteral("EMPRESAS")};
+    QTest::newRow("nenhum") << "" << QStringList();
+}
+
+void TstNotas::itensDeCadastroPedemDireito()
+{
+    QFETCH(QString, direitos);
+    QFETCH(QStringList, abertas);
+    logaComDireitos(direitos);
+    PrincipalRegistra principal;
+    auto j = abre();
+    for (QAction *a : {j->ItemCadastros, j->ItemCredores, j->ItemCidades}) {
+        a->setEnabled(true); // the window check aside: the click asks again
+        a->trigger();
+    }
+    QCOMPARE(principal.abertas, abertas);
+    verificaMensagens();
 }
 
 void TstNotas::teclasObservacaoEFechamento()

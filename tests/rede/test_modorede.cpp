@@ -196,7 +196,7 @@ private Q_SLOTS:
     }
 
     // The SQL console of one station and the other station's connection: each sees what the
-    // other committed at its next read.
+    // other committed at its next statement.
     void consoleEntreEstacoes()
     {
         dm.reset();
@@ -212,11 +212,9 @@ private Q_SLOTS:
 
         b.banco.executa(QStringLiteral("UPDATE CIDADES SET CD_NOME = 'XREDE B' WHERE CD_CODIGO = 7001"));
         msg->espera(QStringLiteral("Comandos executados com sucesso!"));
-        console.MemoVerifica->setPlainText(QStringLiteral("SELECT CD_NOME FROM CIDADES WHERE CD_CODIGO = 7001"));
+        console.MemoVerifica->setPlainText(QStringLiteral("UPDATE CIDADES SET CD_UF = 'RJ' WHERE CD_CODIGO = 7001 AND CD_NOME = 'XREDE B'"));
         QTest::mouseClick(console.ButExecutar, Qt::LeftButton);
-        QAbstractItemModel *m = console.GridResultado->model();
-        QCOMPARE(m->rowCount(), 1);
-        QCOMPARE(m->data(m->index(0, 0)).toString(), QStringLiteral("XREDE B"));
+        QCOMPARE(b.valor(QStringLiteral("SELECT CD_UF FROM CIDADES WHERE CD_CODIGO = 7001")).toString(), QStringLiteral("RJ"));
         console.close();
     }
 

@@ -375,6 +375,120 @@ private Q_SLOTS:
         verificaMensagens();
     }
 
+    // A non-administrator's window: no key brings the Permissions page forward, whatever the
+    // page in front and whether the window is browsing or editing.
+    void paginaDePermissoesForaDoAlcance_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier);
+        QTest::newRow("Tab (cadeia de foco)") << int(Qt::Key_Tab) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Tab (cadeia de foco)") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    }
+    void paginaDePermissoesForaDoAlcance()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        conta(1, QStringLiteral("ANA"), true);
+        conta(2, QStringLiteral("BETO"), false);
+        logaComo(2, QStringLiteral("BETO"));
+        auto j = abre();
+        auto *pagina = j->Paginas->findChild<QWidget *>(QStringLiteral("PaginaPermissoes"));
+        QVERIFY(pagina);
+        QVERIFY(!j->Paginas->permissoesVisiveis());
+        const auto foraDoAlcance = [&](const char *quando) {
+            for (int i = 0; i < 40; ++i) {
+                QWidget *foco = QApplication::focusWidget();
+                QVERIFY2(foco, quando);
+                QTest::keyClick(foco, Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+                QVERIFY2(j->Paginas->currentWidget() != pagina, quando);
+                QVERIFY2(!pagina->isVisible(), quando);
+                QVERIFY2(!pagina->isAncestorOf(QApplication::focusWidget()), quando);
+            }
+        };
+        j->Paginas->EditNome->setFocus();
+        foraDoAlcance("navegando");
+        j->QryPesquisa.locate(QStringLiteral("US_NOME"), QStringLiteral("BETO"));
+        QTest::keyClick(j.get(), Qt::Key_F3);
+        QCOMPARE(j->modo(), int(JanelaCadastro::Alterando));
+        j->Paginas->EditNome->setFocus();
+        foraDoAlcance("alterando");
+        j->Paginas->mostraPagina(PaginasUsuario::ContatoEndereco);
+        j->Paginas->EditPtRef->setFocus();
+        foraDoAlcance("alterando, na página de contatos");
+        // Nor does a program's request.
+        j->Paginas->mostraPagina(PaginasUsuario::Permissoes);
+        QVERIFY(j->Paginas->currentWidget() != pagina);
+    }
+
+    // A non-administrator's save writes no flag, even when the boxes of the page he cannot
+    // see were changed, and keeps what an administrator changed meanwhile on another station;
+    // an administrator's save writes them.
+    void flagsSoPeloAdministrador_data()
+    {
+        QTest::addColumn<QString>("quem");
+        QTest::addColumn<QString>("alterado");
+        QTest::addColumn<bool>("gravaFlags");
+        QTest::newRow("não administrador altera a si mesmo") << "BETO" << "BETO" << false;
+        QTest::newRow("não administrador altera outro") << "BETO" << "CAIO" << false;
+        QTest::newRow("não administrador inclui") << "BETO" << QString() << false;
+        QTest::newRow("administrador altera") << "ANA" << "BETO" << true;
+    }
+    void flagsSoPeloAdministrador()
+    {
+        QFETCH(QString, quem);
+        QFETCH(QString, alterado);
+        QFETCH(bool, gravaFlags);
+        conta(1, QStringLiteral("ANA"), true);
+        conta(2, QStringLiteral("BETO"), false, {QStringLiteral("PUS_BACKUP"), QStringLiteral("PUS_RESTORE"),
+                                                  QStringLiteral("PUS_USUARIOS_E")});
+        conta(3, QStringLiteral("CAIO"), false, PaginasUsuario::flags());
+        logaComo(quem == QLatin1String("ANA") ? 1 : 2, quem);
+        const auto flagsDe = [this](const QString &login) {
+            Transacao tr(dm->DataBase);
+            Query q(dm->DataBase, tr);
+            q.sql.defineTexto(QStringLiteral("SELECT * FROM USUARIOSPERMISSOES WHERE PUS_LOGIN='%1'").arg(login));
+            q.open();
+            QStringList r;
+            for (const QString &f : PaginasUsuario::flags())
+                r << f + QLatin1Char('=') + (q.isEmpty() ? QStringLiteral("?") : q.valor(0, f).isNull() ? QStringLiteral("nulo") : q.valor(0, f).toString());
+            return r;
+        };
+        auto j = abre();
+        if (alterado.isEmpty()) {
+            novo(*j, QStringLiteral("DAVI"), QStringLiteral("DAVI"));
+            msg->espera(QStringLiteral("Você verificou as Permissões"), BotaoSim);
+        } else {
+            QVERIFY(j->QryPesquisa.locate(QStringLiteral("US_NOME"), alterado));
+            QTest::keyClick(j.get(), Qt::Key_F3);
+            msg->espera(QStringLiteral("Para que as permissões alteradas surtam efeito"));
+        }
+        QCOMPARE(j->modo(), int(alterado.isEmpty() ? JanelaCadastro::Inserindo : JanelaCadastro::Alterando));
+        if (!alterado.isEmpty())
+            executa(QStringLiteral("UPDATE USUARIOSPERMISSOES SET PUS_RESTORE='T', PUS_CLIENTES_X='F' WHERE PUS_LOGIN='%1'").arg(alterado));
+        const QStringList antes = flagsDe(alterado.isEmpty() ? QStringLiteral("DAVI") : alterado);
+        // Every box of the page turned over, as a user who reached it would.
+        for (QCheckBox *c : std::as_const(j->Paginas->CheckFlags)) {
+            c->setEnabled(true);
+            c->click();
+        }
+        QTest::keyClick(j.get(), Qt::Key_F6);
+        QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+        const QStringList depois = flagsDe(alterado.isEmpty() ? QStringLiteral("DAVI") : alterado);
+        if (gravaFlags) {
+            QVERIFY(depois != antes);
+            QVERIFY(depois.contains(QStringLiteral("PUS_ADMIN=T")));
+        } else if (alterado.isEmpty()) {
+            for (const QString &f : depois) QVERIFY2(f.endsWith(QLatin1String("=nulo")), qPrintable(f));
+        } else {
+            QCOMPARE(depois, antes);
+        }
+        verificaMensagens();
+    }
+
     void atencaoDepoisDeAlterar()
     {
         conta(1, QStringLiteral("ANA"), true);

@@ -293,7 +293,7 @@ QString TfEmpresas::ufInicial()
     return estados.valor(qMax(estados.recNo(), 0), QStringLiteral("ES_SIGLA")).toString();
 }
 
-void TfEmpresas::ButNovoClick()
+void TfEmpresas::iniciaInclusao()
 {
     modo_ = Inserindo;
     ModoEdicao();
@@ -312,7 +312,7 @@ void TfEmpresas::ButNovoClick()
     Edicao->EditNome->setFocus();
 }
 
-void TfEmpresas::ButAlteraClick()
+void TfEmpresas::iniciaAlteracao()
 {
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;

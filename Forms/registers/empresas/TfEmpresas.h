@@ -27,8 +27,6 @@ public:
     void alteraRegistro(int codigo) override;
 
     // Actions, as the buttons and keys run them.
-    void ButNovoClick() override;
-    void ButAlteraClick() override;
     void ButGravarClick() override;
     void ButPesquisarClick();
     void ButBuscarPesquisaClick();
@@ -40,6 +38,8 @@ public:
     bool pesquisaVisivel() const { return pesquisaVisivel_; }
 
 protected:
+    void iniciaInclusao() override;
+    void iniciaAlteracao() override;
     void montaDetalhes(QWidget *painel) override;
     void mostraRegistro() override;
     bool preparaGravacao() override;

@@ -371,9 +371,8 @@ bool TfCadastrosGerais::eventFilter(QObject *o, QEvent *e)
 
 // ---- new, alter, save, cancel, delete -----------------------------------------
 
-void TfCadastrosGerais::ButNovoClick()
+void TfCadastrosGerais::iniciaInclusao()
 {
-    if (!direito('E')) return; // the notes window and the main window press it too
     modo_ = Inserindo;
     gravado_ = false;
     Contatos->carrega(QVariant());
@@ -397,9 +396,8 @@ void TfCadastrosGerais::novoClienteComNome(const QString &nome)
     if (modo_ == Inserindo) Edicao->EditNome->setText(nome);
 }
 
-void TfCadastrosGerais::ButAlteraClick()
+void TfCadastrosGerais::iniciaAlteracao()
 {
-    if (!direito('E')) return;
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;
     gravado_ = true;

@@ -48,8 +48,6 @@ public:
     void pesquisaCodigo(int codigo);
 
     // Actions, as the buttons and keys run them.
-    void ButNovoClick() override;
-    void ButAlteraClick() override;
     void ButGravarClick() override;
     void ButCancelarClick() override;
     void Delecao() override;
@@ -73,6 +71,8 @@ public:
     Query ConfQryPrincipal;
 
 protected:
+    void iniciaInclusao() override;
+    void iniciaAlteracao() override;
     void montaDetalhes(QWidget *painel) override;
     void mostraRegistro() override;
     bool preparaGravacao() override;

@@ -56,10 +56,12 @@ QStringList PaginasUsuario::flags()
 PaginasUsuario::PaginasUsuario(QWidget *pai) : QTabWidget(pai)
 {
     setObjectName(QStringLiteral("Paginas"));
-    addTab(montaDados(), QStringLiteral(" Dados Principais "));
+    paginaDados_ = montaDados();
+    addTab(paginaDados_, QStringLiteral(" Dados Principais "));
     paginaPermissoes_ = montaPermissoes();
     addTab(paginaPermissoes_, QStringLiteral(" Permissões  "));
-    addTab(montaContatoEndereco(), QStringLiteral(" Contato e Endereço "));
+    paginaContatoEndereco_ = montaContatoEndereco();
+    addTab(paginaContatoEndereco_, QStringLiteral(" Contato e Endereço "));
     setEditando(false);
 }
 
@@ -225,13 +227,37 @@ QWidget *PaginasUsuario::montaContatoEndereco()
     return p;
 }
 
-void PaginasUsuario::definePermissoesVisiveis(bool visiveis) { setTabVisible(Permissoes, visiveis); }
+void PaginasUsuario::definePermissoesVisiveis(bool visiveis)
+{
+    // A hidden tab is still reached by Ctrl+Tab and Ctrl+PgDn: the page goes out of the tabs.
+    if (visiveis == permissoesVisiveis()) return;
+    if (visiveis) insertTab(Permissoes, paginaPermissoes_, QStringLiteral(" Permissões  "));
+    else removeTab(indexOf(paginaPermissoes_));
+    paginaPermissoes_->setEnabled(visiveis);
+    paginaPermissoes_->setVisible(visiveis && currentWidget() == paginaPermissoes_);
+}
 
-bool PaginasUsuario::permissoesVisiveis() const { return isTabVisible(Permissoes); }
+bool PaginasUsuario::permissoesVisiveis() const { return indexOf(paginaPermissoes_) >= 0; }
+
+QWidget *PaginasUsuario::pagina(Pagina p) const
+{
+    switch (p) {
+    case Permissoes: return paginaPermissoes_;
+    case ContatoEndereco: return paginaContatoEndereco_;
+    default: return paginaDados_;
+    }
+}
 
 void PaginasUsuario::mostraPagina(Pagina p)
 {
-    if (isTabVisible(p)) setCurrentIndex(p);
+    if (indexOf(pagina(p)) >= 0) setCurrentWidget(pagina(p));
+}
+
+PaginasUsuario::Pagina PaginasUsuario::paginaAtual() const
+{
+    for (Pagina p : {Permissoes, ContatoEndereco})
+        if (currentWidget() == pagina(p)) return p;
+    return DadosPrincipais;
 }
 
 void PaginasUsuario::mostra(Query &u, Query &pm)
@@ -305,6 +331,6 @@ void PaginasUsuario::setEditando(bool editando)
                          static_cast<QLineEdit *>(EditDataNasc), static_cast<QLineEdit *>(EditDataCad)})
         e->setReadOnly(!editando);
     MemoObs->setReadOnly(!editando);
-    for (QCheckBox *c : std::as_const(CheckFlags)) c->setEnabled(editando);
+    for (QCheckBox *c : std::as_const(CheckFlags)) c->setEnabled(editando && permissoesVisiveis());
     Endereco->setEditando(editando);
 }

@@ -40,10 +40,14 @@ public:
     QLineEdit *EditNumero, *EditComplemento, *EditPtRef;
     MaskEdit *EditCEP;
 
+    // Only an administrator's window has the Permissions page. Without it the page leaves the
+    // tabs altogether, disabled, so that no key, click or focus move can bring it forward.
     void definePermissoesVisiveis(bool visiveis);
     bool permissoesVisiveis() const;
     // Brings a page forward (a hidden Permissions page stays hidden).
     void mostraPagina(Pagina p);
+    // The page in front.
+    Pagina paginaAtual() const;
 
     // The records' values in the boxes; a closed or empty query empties them.
     void mostra(Query &usuario, Query &permissoes);
@@ -61,5 +65,6 @@ private:
     QWidget *montaDados();
     QWidget *montaPermissoes();
     QWidget *montaContatoEndereco();
-    QWidget *paginaPermissoes_ = nullptr;
+    QWidget *pagina(Pagina p) const;
+    QWidget *paginaDados_ = nullptr, *paginaPermissoes_ = nullptr, *paginaContatoEndereco_ = nullptr;
 };

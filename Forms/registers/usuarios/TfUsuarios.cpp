@@ -94,7 +94,7 @@ TfUsuarios::TfUsuarios(QWidget *parent)
         Paginas->EditCodigo->setText(QryPrincipal[QStringLiteral("US_CODIGO")].asString());
     });
     connect(Paginas, &PaginasUsuario::flagMudou, this, [this](const QString &flag, const QString &valor) {
-        if (QryPermissoes.editando()) QryPermissoes[flag] = valor;
+        if (QryPermissoes.editando() && Paginas->permissoesVisiveis()) QryPermissoes[flag] = valor;
     });
     montaMenus();
     AjusteTela::dimensiona(this, QSize(1200, 640));
@@ -150,9 +150,10 @@ void TfUsuarios::CarregaTabelas()
     Contatos->carregaTipos();
     Dados &d = dados();
     for (Query *q : {&d.LookupCidades, &d.LookupBairros, &d.LookupLogradouros, &d.LookupUsuarios}) Dados::abre(*q);
-    Paginas->setCurrentIndex(PaginasUsuario::DadosPrincipais);
+    Paginas->mostraPagina(PaginasUsuario::DadosPrincipais);
     // Decided once: an administrator's window; MASTER always sees it.
     Paginas->definePermissoesVisiveis(Permissoes::janela(QStringLiteral("PUS_ADMIN")));
+    gravaSemFlags(!Paginas->permissoesVisiveis());
     escreveContador();
 }
 
@@ -227,12 +228,12 @@ void TfUsuarios::habilitaDetalhes(bool editando)
 
 QWidget *TfUsuarios::primeiroCampo() { return Paginas->EditNome; }
 
-void TfUsuarios::ButNovoClick()
+void TfUsuarios::iniciaInclusao()
 {
     modo_ = Inserindo;
     gravado_ = false;
     Contatos->carrega(QVariant());
-    Paginas->setCurrentIndex(PaginasUsuario::DadosPrincipais);
+    Paginas->mostraPagina(PaginasUsuario::DadosPrincipais);
     ModoEdicao();
     setWindowTitle(def_.titulo + QStringLiteral(" (Incluindo...)"));
     QryPrincipal.append();
@@ -248,14 +249,14 @@ void TfUsuarios::ButNovoClick()
     Paginas->EditNome->setFocus();
 }
 
-void TfUsuarios::ButAlteraClick()
+void TfUsuarios::iniciaAlteracao()
 {
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;
     gravado_ = true;
-    const int pagina = Paginas->currentIndex();
+    const PaginasUsuario::Pagina pagina = Paginas->paginaAtual();
     ModoEdicao();
-    Paginas->setCurrentIndex(pagina);
+    Paginas->mostraPagina(pagina);
     setWindowTitle(def_.titulo + QStringLiteral(" (Alterando...)"));
     Paginas->Endereco->mostra(QryPrincipal[QStringLiteral("US_COD_CIDADE")].asInteger(),
                               QryPrincipal[QStringLiteral("US_COD_BAIRRO")].asInteger(),
@@ -269,4 +270,22 @@ void TfUsuarios::ButAlteraClick()
     case PaginasUsuario::ContatoEndereco: Contatos->ComboTipoContato->setFocus(); break;
     default: Paginas->EditNome->setFocus(); break;
     }
+}
+
+void TfUsuarios::gravaSemFlags(bool semFlags)
+{
+    QryPermissoes.sqlInserir.clear();
+    QryPermissoes.sqlAlterar.clear();
+    if (!semFlags) return; // every column of the record
+    const QStringList conta{QStringLiteral("PUS_USUARIO"), QStringLiteral("PUS_LOGIN"), QStringLiteral("PUS_SENHA"),
+                            QStringLiteral("PUS_RESENHA"), QStringLiteral("PUS_DICA_SENHA"), QStringLiteral("PUS_CPF_CNPJ")};
+    QStringList valores, atribuicoes;
+    for (const QString &c : conta) {
+        valores << QLatin1Char(':') + c;
+        atribuicoes << c + QStringLiteral(" = :") + c;
+    }
+    QryPermissoes.sqlInserir = QStringLiteral("INSERT INTO USUARIOSPERMISSOES (PUS_CODIGO, %1) VALUES (:PUS_CODIGO, %2)")
+                                   .arg(conta.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    QryPermissoes.sqlAlterar = QStringLiteral("UPDATE USUARIOSPERMISSOES SET %1 WHERE PUS_CODIGO = :OLD_PUS_CODIGO")
+                                   .arg(atribuicoes.join(QStringLiteral(", ")));
 }

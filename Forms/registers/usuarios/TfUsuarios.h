@@ -21,8 +21,6 @@ public:
     PaginasUsuario *Paginas = nullptr;
     ContatosUsuario *Contatos = nullptr;
 
-    void ButNovoClick() override;
-    void ButAlteraClick() override;
     void ButGravarClick() override;
     void ButCancelarClick() override;
     void Delecao() override;
@@ -35,6 +33,8 @@ public:
     Query ConfQryPrincipal;
 
 protected:
+    void iniciaInclusao() override;
+    void iniciaAlteracao() override;
     void montaDetalhes(QWidget *painel) override;
     void mostraRegistro() override;
     bool preparaGravacao() override { return false; } // the save is ButGravarClick's own
@@ -65,6 +65,10 @@ private:
     void reabreLista(const QVariant &codigo);
     void preencheEstados();
     int codigoSelecionado() const;
+    // Without the Permissions page the window stores the account of the permission record and
+    // never a flag, whatever the boxes hold: not even the flags as it read them, which an
+    // administrator may have changed since.
+    void gravaSemFlags(bool semFlags);
 
     ConexaoRelatorio *RVUsuarios = nullptr;
     bool gravado_ = false;      // the user being inserted is already stored (a contact was added)

@@ -62,6 +62,8 @@ public:
     bool atualizacaoSilenciosaIniciada() const override { return atualizacaoSilenciosa_; }
     QWidget *janela() override { return this; }
     QWidget *abreJanela(const QString &tipo) override;
+    bool botaoEmpresaDisponivel() const override;
+    QWidget *clicaBotaoEmpresa() override;
 
     // The window of a kind while it is open; nullptr otherwise.
     QWidget *janelaAberta(TipoJanela tipo) const;

@@ -10,6 +10,7 @@
 #include "Relogio.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 namespace {
 bool modal(TipoJanela t)
@@ -73,6 +74,18 @@ QWidget *TfPrincipal::abreJanela(const QString &tipo)
     };
     const auto it = tipos.constFind(tipo.toUpper());
     return it == tipos.constEnd() ? nullptr : abre(*it);
+}
+
+bool TfPrincipal::botaoEmpresaDisponivel() const
+{
+    return ButMenuEmpresa->isVisibleTo(this) && ButMenuEmpresa->isEnabled();
+}
+
+QWidget *TfPrincipal::clicaBotaoEmpresa()
+{
+    if (!botaoEmpresaDisponivel() || janelaAberta(TipoJanela::Empresas)) return nullptr;
+    ButMenuEmpresa->click();
+    return janelaAberta(TipoJanela::Empresas);
 }
 
 bool TfPrincipal::telasAbertas() const

@@ -1,20 +1,18 @@
 #pragma once
 // The SQL command console: statements typed by hand, one per line, run against the open
 // database for maintenance. Every line is committed as soon as it has run; the first line the
-// database refuses stops the run (the lines before it stay committed). A query that returns rows
-// shows them in the grid below the box; the lines after it run as well, and the grid keeps the
-// rows of the last query of the run.
+// database refuses stops the run (the lines before it stay committed). It shows no data: a
+// query runs, its rows are neither read nor shown (anyone may open the console, also before the
+// login), and the lines after it run as well.
 
 #include "Query.h"
 #include "Transacao.h"
 
 #include <QWidget>
 
-class ModeloTabela;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableView;
 
 class TfComandosSQL : public QWidget {
     Q_OBJECT
@@ -24,15 +22,11 @@ public:
 
     Transacao TransQrySQL;
     Query QrySQL;
-    // The rows of a query line, read in a read-only transaction of their own.
-    Transacao TransResultado;
-    Query QryResultado;
 
     QLabel *LabelAtencao;
     QLabel *LabelInstrucao;
     QPlainTextEdit *MemoVerifica;
     QPushButton *ButExecutar;
-    QTableView *GridResultado;
 
     void ButExecutarClick();
 
@@ -41,8 +35,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    // Runs one line; true when it was a query whose rows the grid now shows.
-    bool executaLinha(const QString &linha);
+    // Runs one line and commits it.
+    void executaLinha(const QString &linha);
     void encerraTransacao();
-    ModeloTabela *modelo_;
 };
