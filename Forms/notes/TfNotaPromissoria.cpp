@@ -383,6 +383,9 @@ void TfNotaPromissoria::habilitaBarra(bool habilita)
         b->setEnabled(habilita && b->property("pnVetado").toBool() == false);
     GridLista->setEnabled(habilita);
     PanelVisual->setEnabled(habilita);
+    // The search (" Buscar", "Limpar busca") and the status boxes reload the list.
+    TabPesquisa->setEnabled(habilita);
+    for (QCheckBox *c : {CheckAbertas, CheckPagas, CheckTodas, CheckTodasAbertas}) c->setEnabled(habilita);
 }
 
 void TfNotaPromissoria::ModoNormal()
@@ -412,6 +415,8 @@ void TfNotaPromissoria::ModoEdicao()
     // that the window opens with only its list to read.
     if (!Pessoas->Qry.ativa()) Pessoas->reabre();
     habilitaBarra(false);
+    TabPesquisa->hide();
+    ButPesquisar->setText(QStringLiteral(" &Pesquisar"));
     escondeListas();
     limpaSeletores();
     MemoObsRecibo->hide();
@@ -531,7 +536,9 @@ void TfNotaPromissoria::reabreLista(int codigo)
 
 void TfNotaPromissoria::carregaRegistro(int codigo)
 {
-    if (QryPrincipal.editando()) return;
+    // The installment being issued (its review too), altered or received stays in the window,
+    // whatever reloads the list meanwhile.
+    if (modo_ != Normal || recebendo_ || QryPrincipal.editando()) return;
     QryPrincipal.close();
     QryPrincipal.defineParametro(QStringLiteral("CODIGO"), codigo);
     QryPrincipal.open();

@@ -405,4 +405,36 @@ void TstNotas::intervaloNaoNumericoRecusado()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(j->EditIntervalo));
 }
 
+void TstNotas::listaNaoRecarregaNotaEmEdicao()
+{
+    // Another person's installment, of another city, listed last once every status is shown.
+    parcela(900, 3, QDate(2027, 6, 1), QStringLiteral("70"));
+    executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_COD_CIDADE=2, NP_COD_PRACA=2 WHERE NP_CODIGO=900"));
+    auto j = abre();
+    QTest::keyClick(j.get(), Qt::Key_F5);
+    QVERIFY(j->TabPesquisa->isVisible());
+    preenche(*j, QStringLiteral("100,00"), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31/01/2027"),
+             QStringLiteral("JOSE DOZE"));
+    QVERIFY(!j->TabPesquisa->isVisible());
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    QVERIFY(j->TabParcelas->isVisible());
+
+    // The search and the status boxes do nothing while the note is reviewed.
+    for (QWidget *w : {static_cast<QWidget *>(j->ButBuscar), static_cast<QWidget *>(j->ButLimparBusca),
+                       static_cast<QWidget *>(j->CheckTodas)})
+        QTest::mouseClick(w, Qt::LeftButton);
+    QTest::keyClick(j.get(), Qt::Key_F5);
+    QVERIFY(j->CheckAbertas->isChecked());
+    QVERIFY(!j->TabPesquisa->isVisible());
+    QTest::mouseClick(j->ButVoltarParcelas, Qt::LeftButton);
+    QCOMPARE(j->Emitente->Edit->text(), QStringLiteral("JOSE DOZE"));
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    verificaMensagens();
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIA where NP_COD_EMITENTE=12 and NP_COD_CIDADE=1 "
+                                  "and NP_COD_PRACA=1")), 3);
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIA where NP_COD_EMITENTE=3")), 1);
+}
+
 PN_TESTE_JANELAS(TstNotas)

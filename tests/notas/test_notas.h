@@ -54,6 +54,7 @@ private Q_SLOTS:
     void alteraUmaParcela();
     void excluiSelecionadaETodas();
     void intervaloNaoNumericoRecusado();
+    void listaNaoRecarregaNotaEmEdicao();
 
     // test_notas_seletores.cpp
     void digitarMoveCursorSemEscolher();

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void fecharNaRevisaoNaoDeixaParcela();
     void alteraUmaParcela();
     void excluiSelecionadaETodas();
+    void listaNaoRecarregaNotaEmEdicao();
 
     // test_notaslite_lista.cpp
     void aberturaContadoresETotais();

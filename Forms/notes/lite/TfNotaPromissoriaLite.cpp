@@ -371,7 +371,9 @@ void TfNotaPromissoriaLite::reabreLista(int codigo)
 
 void TfNotaPromissoriaLite::carregaRegistro(int codigo)
 {
-    if (QryPrincipal.editando()) return;
+    // The note being issued (its review too), altered or received stays in the window, whatever
+    // reloads the list meanwhile.
+    if (modo_ != Normal || recebendo_ || QryPrincipal.editando()) return;
     QryPrincipal.close();
     QryPrincipal.defineParametro(QStringLiteral("CODIGO"), codigo);
     QryPrincipal.open();
