@@ -14,6 +14,7 @@
 #include "LayoutIni.h"
 #include "Mensagens.h"
 #include "ModeloTabela.h"
+#include "NotaPendente.h"
 #include "Plataforma.h"
 #include "RegrasNota.h"
 #include "Relogio.h"
@@ -485,8 +486,12 @@ void TfNotaPromissoria::showEvent(QShowEvent *e)
     TfCarregando::instancia().fecha();
     activateWindow();
     GridLista->setFocus();
-    // The question may open the companies window and close this one: after the window is up.
-    QTimer::singleShot(0, this, &TfNotaPromissoria::perguntaEmpresa);
+    // The questions come once the window is up: the company one may open the companies window
+    // and close this one.
+    QTimer::singleShot(0, this, [this] {
+        confereNotaPendente();
+        perguntaEmpresa();
+    });
 }
 
 void TfNotaPromissoria::CarregaTabelas()
@@ -596,6 +601,14 @@ void TfNotaPromissoria::perguntaEmpresa()
     close();
 }
 
+void TfNotaPromissoria::confereNotaPendente()
+{
+    if (!NotaPendente::confere(NotaPendente::Promissoria, dados().DataBase, TransLeitura, TransQryPrincipal)) return;
+    reabreLista();
+    CalculaContadores();
+    refrescaLembretes();
+}
+
 void TfNotaPromissoria::refrescaLembretes()
 {
     if (auto *p = JanelaPrincipal::atual()) p->AbreTabelasLembretes();
@@ -605,15 +618,15 @@ void TfNotaPromissoria::closeEvent(QCloseEvent *e)
 {
     LayoutIni::escreveExibeTodosAbrir(Secao, !abrirVazia_);
     if (modo_ != Normal) {
-        // Closing cancels a pending insert or alteration: a note sent back with "Voltar"
-        // takes its stored installment 1 with it. The window may be closing while it is
-        // destroyed, so nothing may escape from here.
+        // Closing cancels a pending insert or alteration: a note under review, or sent back
+        // with "Voltar", takes its stored installments with it. The window may be closing
+        // while it is destroyed, so nothing may escape from here.
         try {
             if (QryPrincipal.editando()) {
                 QryPrincipal.cancel();
                 TransQryPrincipal.rollbackRetaining();
-                if (modo_ == Inserindo) excluiGeradas(true);
             }
+            if (modo_ == Inserindo) excluiGeradas(true);
         } catch (const std::exception &erro) {
             mensagemErro(QString::fromUtf8(erro.what()));
         }

@@ -8,6 +8,7 @@
 #include "ErroBD.h"
 #include "Mensagens.h"
 #include "MoedaEdit.h"
+#include "NotaPendente.h"
 #include "RegrasNota.h"
 #include "Relogio.h"
 #include "SeletorLocalidade.h"
@@ -316,6 +317,8 @@ void TfNotaPromissoria::geraParcelas()
         else novaLinha();
         throw;
     }
+    emitentePendente_ = q[QStringLiteral("NP_COD_EMITENTE")].asInteger();
+    registraPendente();
     abreRevisao();
 }
 
@@ -368,7 +371,14 @@ void TfNotaPromissoria::editouParcela(int linha, int coluna)
         novo = d;
     }
     QryParcelas.edit();
-    QryParcelas[coluna == 1 ? QStringLiteral("NP_VALOR") : QStringLiteral("NP_DT_VENCIMENTO")] = novo;
+    if (coluna == 1) {
+        // Value and balance in one post: no moment has the one changed without the other.
+        QryParcelas[QStringLiteral("NP_VALOR")] = novo;
+        QryParcelas[QStringLiteral("NP_SALDO_DEVEDOR")] =
+            QVariant::fromValue(novo.value<Moeda>() - QryParcelas[QStringLiteral("NP_VALOR_PGTO")].asMoeda());
+    } else {
+        QryParcelas[QStringLiteral("NP_DT_VENCIMENTO")] = novo;
+    }
     QryParcelas.post();
     TransQryPrincipal.commitRetaining();
 }
@@ -398,6 +408,7 @@ void TfNotaPromissoria::ButConfirmaParcelasClick()
     }
     TabParcelas->hide();
     revisando_ = false;
+    NotaPendente::esquece(NotaPendente::Promissoria);
     const int emitente = Emitente->codigo();
     imprimeNotaConfirmada(seq_, emitente, emissao_);
     const bool inserindo = modo_ == Inserindo;
@@ -446,6 +457,20 @@ void TfNotaPromissoria::excluiGeradas(bool inclusivePrimeira)
     geradas_.clear();
     if (inclusivePrimeira) primeira_ = 0;
     QryParcelas.close();
+    registraPendente();
+}
+
+// The installments of the note under review, kept in this station's settings store until the
+// note is confirmed or cancelled.
+void TfNotaPromissoria::registraPendente()
+{
+    NotaPendente::Nota n;
+    n.seq = seq_;
+    n.emitente = emitentePendente_;
+    n.emissao = emissao_;
+    if (primeira_ > 0) n.codigos.append(primeira_);
+    n.codigos += geradas_;
+    NotaPendente::registra(NotaPendente::Promissoria, n);
 }
 
 // ---- cancel, delete ----

@@ -13,6 +13,7 @@
 #include "Mensagens.h"
 #include "ModeloTabela.h"
 #include "MoedaEdit.h"
+#include "NotaPendente.h"
 #include "Plataforma.h"
 #include "Relogio.h"
 #include "TeclasNavegacao.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -345,6 +347,15 @@ void TfNotaPromissoriaLite::showEvent(QShowEvent *e)
     ModoNormal();
     reabreLista();
     CalculaContadores();
+    QTimer::singleShot(0, this, &TfNotaPromissoriaLite::confereNotaPendente);
+}
+
+void TfNotaPromissoriaLite::confereNotaPendente()
+{
+    if (!NotaPendente::confere(NotaPendente::PromissoriaLite, dados().DataBase, TransLeitura, TransQryPrincipal)) return;
+    reabreLista(codigoAtual());
+    CalculaContadores();
+    refrescaLembretes();
 }
 
 int TfNotaPromissoriaLite::codigoAtual() const
@@ -471,6 +482,7 @@ void TfNotaPromissoriaLite::closeEvent(QCloseEvent *e)
             QList<int> codigos = geradas_;
             if (primeira_ > 0) codigos.append(primeira_);
             excluiCodigos(codigos);
+            NotaPendente::esquece(NotaPendente::PromissoriaLite);
         }
     } catch (const std::exception &erro) {
         mensagemErro(QString::fromUtf8(erro.what()));
