@@ -188,6 +188,7 @@ bool TfNotaPromissoria::confereGravacao()
     if (q[QStringLiteral("NP_DT_VENCIMENTO")].isNull())
         return focaInformando(QStringLiteral("É necessário informar o vencimento !"), EditVencimento), false;
     if (EditValor->valor() <= Moeda()) return focaInformando(QStringLiteral("É necessário informar o valor !"), EditValor), false;
+    if (EditValor->valor() > RegrasNota::ValorMaximo) return focaInformando(RegrasNota::valorAcimaDoMaximo(), EditValor), false;
     if (vazio(LkpCredor->currentText()) || LkpCredor->currentIndex() < 0)
         return focaInformando(QStringLiteral("É necessário informar o credor !"), LkpCredor), false;
     if (vazio(Cidade->Edit->text()) || Cidade->codigo() < 1)
@@ -210,6 +211,10 @@ bool TfNotaPromissoria::confereGravacao()
     for (const auto &[a, b, i, j] : pares)
         if (iguais(a, b))
             return focaInformando(QStringLiteral("Avalista %1 não pode ser igual ao Avalista %2 !").arg(i).arg(j), b->Edit), false;
+    if (!RegrasNota::aceitaSemExtenso(EditValor->valor())) {
+        EditValor->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -354,11 +359,13 @@ void TfNotaPromissoria::editouParcela(int linha, int coluna)
     QVariant novo;
     if (coluna == 1) {
         const auto v = Moeda::deTexto(item->text());
-        if (!v || *v <= Moeda()) {
-            informacao(QStringLiteral("Informe um valor maior que zero!"));
+        const auto recusa = [&](const QString &texto) {
+            if (!texto.isEmpty()) informacao(texto);
             item->setText(QryParcelas[QStringLiteral("NP_VALOR")].asMoeda().formatadoSemSimbolo());
-            return;
-        }
+        };
+        if (!v || *v <= Moeda()) return recusa(QStringLiteral("Informe um valor maior que zero!"));
+        if (*v > RegrasNota::ValorMaximo) return recusa(RegrasNota::valorAcimaDoMaximo());
+        if (!RegrasNota::aceitaSemExtenso(*v)) return recusa({});
         novo = QVariant::fromValue(*v);
         item->setText(v->formatadoSemSimbolo());
     } else {

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void excluiSelecionadaETodas();
     void intervaloNaoNumericoRecusado();
     void listaNaoRecarregaNotaEmEdicao();
+    void valorQueNaoSeSomaRecusado();
 
     // test_notas_seletores.cpp
     void digitarMoveCursorSemEscolher();
@@ -107,5 +108,6 @@ private Q_SLOTS:
     void selecaoMarcaEImprime();
     void confirmarImprimeANota();
     void modeloDoMenuDeOpcoes();
+    void valorSemExtensoUmAvisoPorNota();
 
 };

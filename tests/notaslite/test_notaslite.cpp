@@ -352,4 +352,24 @@ void TstNotasLite::listaNaoRecarregaNotaEmEdicao()
     QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIALITE where NPL_EMITENTE='JOSE DOZE'")), 3);
 }
 
+void TstNotasLite::valorQueNaoSeSomaRecusado()
+{
+    auto j = abre();
+    preenche(*j, QStringLiteral("99999999999999"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("11/01/2027"));
+    // Typing stops at the largest value the program adds up: the totals stay true figures.
+    QCOMPARE(j->EditValor->valor(), Moeda::deReais(99999999));
+    msg->espera(QStringLiteral("não será escrito por extenso"), BotaoSim);
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    verificaMensagens();
+    QCOMPARE(j->Label30Dias->text(), QStringLiteral("10  Vencendo prox. 30 dias  (R$ 999.999.990,00)"));
+    // A payment likewise.
+    QTest::mouseClick(j->ButRecebe, Qt::LeftButton);
+    entra(j->EditVlPago, QStringLiteral("99999999999999"));
+    QCOMPARE(j->EditVlPago->valor(), Moeda::deReais(99999999));
+    QTest::mouseClick(j->ButCancelaPgto, Qt::LeftButton);
+    verificaMensagens();
+}
+
 QTEST_MAIN(TstNotasLite)

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void alteraUmaParcela();
     void excluiSelecionadaETodas();
     void listaNaoRecarregaNotaEmEdicao();
+    void valorQueNaoSeSomaRecusado();
 
     // test_notaslite_lista.cpp
     void aberturaContadoresETotais();
@@ -72,4 +73,5 @@ private Q_SLOTS:
     void documentoDoCredorNaLista();
     void relatoriosComLayout();
     void confirmarEPagarImprimem();
+    void valorSemExtensoUmAvisoPorNota();
 };

@@ -59,6 +59,7 @@ void TfNotaPromissoriaLite::montaEdicao()
     EditVencimento->setObjectName(QStringLiteral("EditVencimento"));
     EditValor = new MoedaEdit(TabEdicao);
     EditValor->setObjectName(QStringLiteral("EditValor"));
+    EditValor->setMaximo(RegrasNota::ValorMaximo);
     EditEmissao = new DataEdit(TabEdicao);
     EditEmissao->setObjectName(QStringLiteral("EditEmissao"));
     EditCredor = texto("EditCredor", 50, true);
@@ -240,6 +241,7 @@ bool TfNotaPromissoriaLite::confereGravacao()
     if (q[QStringLiteral("NPL_DT_VENCIMENTO")].isNull())
         return focaInformando(QStringLiteral("É necessário informar o vencimento !"), EditVencimento), false;
     if (EditValor->valor() <= Moeda()) return focaInformando(QStringLiteral("É necessário informar o valor !"), EditValor), false;
+    if (EditValor->valor() > RegrasNota::ValorMaximo) return focaInformando(RegrasNota::valorAcimaDoMaximo(), EditValor), false;
     if (vazio(EditCredor->text())) return focaInformando(QStringLiteral("É necessário informar o credor !"), EditCredor), false;
     if (vazio(EditPraca->text()))
         return focaInformando(QStringLiteral("É necessário informar a cidade (praça) !"), EditPraca), false;
@@ -251,6 +253,10 @@ bool TfNotaPromissoriaLite::confereGravacao()
         !perguntaSimNao(QStringLiteral("Data de vencimento inferior a emissão. Deseja continuar?"), QStringLiteral("Informação!"))) {
         EditVencimento->setFocus();
         EditVencimento->selectAll();
+        return false;
+    }
+    if (!RegrasNota::aceitaSemExtenso(EditValor->valor())) {
+        EditValor->setFocus();
         return false;
     }
     return true;
@@ -394,11 +400,13 @@ void TfNotaPromissoriaLite::editouParcela(int linha, int coluna)
         campo = QStringLiteral("NPL_PARCELA");
     } else if (coluna == 1) {
         const auto v = Moeda::deTexto(item->text());
-        if (!v || *v <= Moeda()) {
-            informacao(QStringLiteral("Informe um valor maior que zero!"));
+        const auto recusa = [&](const QString &texto) {
+            if (!texto.isEmpty()) informacao(texto);
             item->setText(QryParcelas[QStringLiteral("NPL_VALOR")].asMoeda().formatadoSemSimbolo());
-            return;
-        }
+        };
+        if (!v || *v <= Moeda()) return recusa(QStringLiteral("Informe um valor maior que zero!"));
+        if (*v > RegrasNota::ValorMaximo) return recusa(RegrasNota::valorAcimaDoMaximo());
+        if (!RegrasNota::aceitaSemExtenso(*v)) return recusa({});
         novo = QVariant::fromValue(*v);
         item->setText(v->formatadoSemSimbolo());
         campo = QStringLiteral("NPL_VALOR");
