@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <string>
 
 namespace {
@@ -74,7 +75,8 @@ ExtensoAgrupado::ExtensoAgrupado(bool avisa)
 ExtensoAgrupado::~ExtensoAgrupado()
 {
     if (--g_agrupados > 0) return;
-    const bool avisa = g_avisaAgrupado && g_foraDoIntervalo;
+    // Not while an error leaves the print: that error is what the user is told.
+    const bool avisa = g_avisaAgrupado && g_foraDoIntervalo && std::uncaught_exceptions() == 0;
     g_foraDoIntervalo = false;
     if (!avisa) return;
     try {
