@@ -75,6 +75,18 @@ QString CentenaPorExtenso(const QString &grupo);
 // of range shows a message and gives "".
 QString ValorPorExtenso(double valor);
 
+// While one lives, ValorPorExtenso does not show its range message at each amount: the outermost
+// shows it once when it ends, when an amount out of range was met, unless it was made with
+// `avisa` false (the user has been asked about those amounts already). A print run of many
+// installments so tells it once.
+class ExtensoAgrupado {
+public:
+    explicit ExtensoAgrupado(bool avisa = true);
+    ~ExtensoAgrupado();
+    ExtensoAgrupado(const ExtensoAgrupado &) = delete;
+    ExtensoAgrupado &operator=(const ExtensoAgrupado &) = delete;
+};
+
 // Name and first IPv4 address of this computer; false when the name is unavailable, with
 // `erro` naming the sockets failure when it is a known one.
 bool NomeEnderecoComputador(QString &nome, QString &endereco, QString &erro);

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <string>
 
 namespace {
@@ -50,7 +51,39 @@ QString formataSeisDigitos(double valor)
         .arg(centavos % 100, 2, 10, QLatin1Char('0'));
 }
 
+// The open ExtensoAgrupado scopes (user-interface thread only).
+int g_agrupados = 0;
+bool g_avisaAgrupado = true;
+bool g_foraDoIntervalo = false;
+
+void avisaForaDoIntervalo()
+{
+    mensagemSimples(QStringLiteral("O valor está fora do intervalo permitido.")
+                    + QStringLiteral("O número deve ser maior ou igual a zero e menor que 999.999,99.")
+                    + QStringLiteral(" Se não for corrigido o número não será escrito por extenso."));
+}
+
 } // namespace
+
+ExtensoAgrupado::ExtensoAgrupado(bool avisa)
+{
+    if (g_agrupados++ > 0) return;
+    g_avisaAgrupado = avisa;
+    g_foraDoIntervalo = false;
+}
+
+ExtensoAgrupado::~ExtensoAgrupado()
+{
+    if (--g_agrupados > 0) return;
+    // Not while an error leaves the print: that error is what the user is told.
+    const bool avisa = g_avisaAgrupado && g_foraDoIntervalo && std::uncaught_exceptions() == 0;
+    g_foraDoIntervalo = false;
+    if (!avisa) return;
+    try {
+        avisaForaDoIntervalo();
+    } catch (...) {
+    }
+}
 
 QString CentenaPorExtenso(const QString &grupo)
 {
@@ -81,9 +114,8 @@ QString ValorPorExtenso(double valor)
 {
     // The upper bound is compared in extended precision, so 999999.99 itself is accepted.
     if (std::isnan(valor) || static_cast<long double>(valor) > 999999.99L || valor < 0) {
-        mensagemSimples(QStringLiteral("O valor está fora do intervalo permitido.")
-                        + QStringLiteral("O número deve ser maior ou igual a zero e menor que 999.999,99.")
-                        + QStringLiteral(" Se não for corrigido o número não será escrito por extenso."));
+        if (g_agrupados > 0) g_foraDoIntervalo = true;
+        else avisaForaDoIntervalo();
         return QString();
     }
     if (valor == 0) return QString();

@@ -2,6 +2,7 @@
 
 #include "Dados.h"
 #include "Mensagens.h"
+#include "uFuncoes.h"
 
 #include <exception>
 
@@ -62,6 +63,7 @@ bool DadosImpressao::imprime(const QString &relatorio, const Parametros &paramet
         return false;
     }
     bool ok = false;
+    const ExtensoAgrupado umAviso; // an amount beyond the words is told once, not at every row
     try {
         defineProjeto();
         Relatorios.close();

@@ -18,10 +18,15 @@ public:
         static const QRegularExpression digitando(QStringLiteral("^-?\\d{0,14}(,\\d{0,2})?$"));
         static const QRegularExpression formatado(
             QStringLiteral("^-?\\d{1,3}(\\.\\d{3}){1,4},\\d{2}$"));
-        if (digitando.match(entrada).hasMatch() || formatado.match(entrada).hasMatch())
-            return Acceptable;
-        return Invalid;
+        if (!digitando.match(entrada).hasMatch() && !formatado.match(entrada).hasMatch()) return Invalid;
+        if (maximo) {
+            const auto v = Moeda::deTexto(entrada);
+            if (v && (*v > *maximo || -*v > *maximo)) return Invalid;
+        }
+        return Acceptable;
     }
+
+    std::optional<Moeda> maximo;
 };
 
 } // namespace
@@ -30,6 +35,11 @@ MoedaEdit::MoedaEdit(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new ValidadorMoeda(this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void MoedaEdit::setMaximo(Moeda maximo)
+{
+    if (auto *v = dynamic_cast<ValidadorMoeda *>(const_cast<QValidator *>(validator()))) v->maximo = maximo;
 }
 
 Moeda MoedaEdit::valor() const

@@ -15,6 +15,8 @@ public:
     Moeda valor() const;
     void setValor(Moeda valor);
     bool vazio() const { return text().isEmpty(); }
+    // The largest amount, of either sign, that typing may reach; none unless set.
+    void setMaximo(Moeda maximo);
 
 protected:
     void focusInEvent(QFocusEvent *e) override;

@@ -1,8 +1,23 @@
 #include "RegrasNota.h"
 
+#include "Mensagens.h"
 #include "uFuncoes.h"
 
 namespace RegrasNota {
+
+QString valorAcimaDoMaximo()
+{
+    return QStringLiteral("O valor não pode passar de %1 !").arg(ValorMaximo.formatado());
+}
+
+bool aceitaSemExtenso(Moeda valor)
+{
+    if (valor <= MaiorPorExtenso) return true;
+    return perguntaSimNao(QStringLiteral("O valor %1 passa de %2 e não será escrito por extenso na nota promissória. "
+                                         "Deseja continuar?")
+                              .arg(valor.formatado(), MaiorPorExtenso.formatado()),
+                          QStringLiteral("Informação!"));
+}
 
 QDate vencimento(QDate d1, int k, int intervalo)
 {

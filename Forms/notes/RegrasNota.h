@@ -13,6 +13,19 @@ namespace RegrasNota {
 
 constexpr int MaxParcelas = 500;
 
+// The largest value of an installment and of a payment. A million installments of it still add
+// up within the money type (the note's total, the limit preview, the counters, the notice board),
+// so no figure overflows; the value boxes refuse more.
+inline constexpr Moeda ValorMaximo = Moeda::deUnidades(999'999'999'900); // R$ 99.999.999,99
+// The largest amount the amount in words writes.
+inline constexpr Moeda MaiorPorExtenso = Moeda::deUnidades(9'999'999'900); // R$ 999.999,99
+
+// The refusal of a value above ValorMaximo.
+QString valorAcimaDoMaximo();
+// A value above MaiorPorExtenso prints without its amount in words: the user is asked, once per
+// note (at saving it, at changing an installment in the review), whether to go on. True to go on.
+bool aceitaSemExtenso(Moeda valor);
+
 // Due date of installment `k` (1-based) of a note whose first installment is due on `d1`:
 // an interval of exactly 30 steps whole months from `d1` (a missing day becomes the month's
 // last day), any other interval steps that many days.

@@ -14,6 +14,7 @@
 #include "LayoutIni.h"
 #include "Mensagens.h"
 #include "ModeloTabela.h"
+#include "NotaPendente.h"
 #include "Permissoes.h"
 #include "Plataforma.h"
 #include "RegrasNota.h"
@@ -391,6 +392,9 @@ void TfNotaPromissoria::habilitaBarra(bool habilita)
         b->setEnabled(habilita && b->property("pnVetado").toBool() == false);
     GridLista->setEnabled(habilita);
     PanelVisual->setEnabled(habilita);
+    // The search (" Buscar", "Limpar busca") and the status boxes reload the list.
+    TabPesquisa->setEnabled(habilita);
+    for (QCheckBox *c : {CheckAbertas, CheckPagas, CheckTodas, CheckTodasAbertas}) c->setEnabled(habilita);
 }
 
 void TfNotaPromissoria::ModoNormal()
@@ -420,6 +424,8 @@ void TfNotaPromissoria::ModoEdicao()
     // that the window opens with only its list to read.
     if (!Pessoas->Qry.ativa()) Pessoas->reabre();
     habilitaBarra(false);
+    TabPesquisa->hide();
+    ButPesquisar->setText(QStringLiteral(" &Pesquisar"));
     escondeListas();
     limpaSeletores();
     MemoObsRecibo->hide();
@@ -488,8 +494,12 @@ void TfNotaPromissoria::showEvent(QShowEvent *e)
     TfCarregando::instancia().fecha();
     activateWindow();
     GridLista->setFocus();
-    // The question may open the companies window and close this one: after the window is up.
-    QTimer::singleShot(0, this, &TfNotaPromissoria::perguntaEmpresa);
+    // The questions come once the window is up: the company one may open the companies window
+    // and close this one.
+    QTimer::singleShot(0, this, [this] {
+        confereNotaPendente();
+        perguntaEmpresa();
+    });
 }
 
 void TfNotaPromissoria::CarregaTabelas()
@@ -539,7 +549,9 @@ void TfNotaPromissoria::reabreLista(int codigo)
 
 void TfNotaPromissoria::carregaRegistro(int codigo)
 {
-    if (QryPrincipal.editando()) return;
+    // The installment being issued (its review too), altered or received stays in the window,
+    // whatever reloads the list meanwhile.
+    if (modo_ != Normal || recebendo_ || QryPrincipal.editando()) return;
     QryPrincipal.close();
     QryPrincipal.defineParametro(QStringLiteral("CODIGO"), codigo);
     QryPrincipal.open();
@@ -598,6 +610,14 @@ void TfNotaPromissoria::perguntaEmpresa()
     close();
 }
 
+void TfNotaPromissoria::confereNotaPendente()
+{
+    if (!NotaPendente::confere(NotaPendente::Promissoria, dados().DataBase, TransLeitura, TransQryPrincipal)) return;
+    reabreLista();
+    CalculaContadores();
+    refrescaLembretes();
+}
+
 void TfNotaPromissoria::refrescaLembretes()
 {
     if (auto *p = JanelaPrincipal::atual()) p->AbreTabelasLembretes();
@@ -607,15 +627,15 @@ void TfNotaPromissoria::closeEvent(QCloseEvent *e)
 {
     LayoutIni::escreveExibeTodosAbrir(Secao, !abrirVazia_);
     if (modo_ != Normal) {
-        // Closing cancels a pending insert or alteration: a note sent back with "Voltar"
-        // takes its stored installment 1 with it. The window may be closing while it is
-        // destroyed, so nothing may escape from here.
+        // Closing cancels a pending insert or alteration: a note under review, or sent back
+        // with "Voltar", takes its stored installments with it. The window may be closing
+        // while it is destroyed, so nothing may escape from here.
         try {
             if (QryPrincipal.editando()) {
                 QryPrincipal.cancel();
                 TransQryPrincipal.rollbackRetaining();
-                if (modo_ == Inserindo) excluiGeradas(true);
             }
+            if (modo_ == Inserindo) excluiGeradas(true);
         } catch (const std::exception &erro) {
             mensagemErro(QString::fromUtf8(erro.what()));
         }

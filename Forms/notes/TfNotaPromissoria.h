@@ -217,6 +217,7 @@ private:
     void reabreLista(int codigo = 0);
     void carregaCredores(); // LkpCredor from LookupEmpresasNP
     void perguntaEmpresa();
+    void confereNotaPendente(); // a note left under review by a program that ended without closing
     void refrescaLembretes();
     void habilitaBarra(bool habilita);
     // Search, payments, printing, selection.
@@ -258,6 +259,7 @@ private:
     void editouParcela(int linha, int coluna);
     void excluiGeradas(bool inclusivePrimeira);
     void excluiAtual();
+    void registraPendente();
     Moeda saldoDoEmitente(int emitente);
     Moeda limiteDoEmitente(int emitente);
     void focaInformando(const QString &texto, QWidget *campo);
@@ -273,6 +275,7 @@ private:
     bool revisando_ = false;
     int primeira_ = 0;          // NP_CODIGO of installment 1 of the note being issued, once stored
     QList<int> geradas_;        // NP_CODIGO of the installments 2..N being reviewed
+    int emitentePendente_ = 0;  // NP_COD_EMITENTE of the installments stored for review
     bool abrirVazia_ = true;
     bool aberta_ = false;
     bool carregandoLista_ = false;

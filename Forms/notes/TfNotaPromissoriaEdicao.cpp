@@ -96,6 +96,7 @@ void TfNotaPromissoria::montaEdicao()
 
     EditValor = new MoedaEdit(TabEdicao);
     EditValor->setObjectName(QStringLiteral("EditValor"));
+    EditValor->setMaximo(RegrasNota::ValorMaximo);
     EditTotalParcelas = new QLineEdit(QStringLiteral("1"), TabEdicao);
     EditTotalParcelas->setObjectName(QStringLiteral("EditTotalParcelas"));
     EditTotalParcelas->setValidator(new QIntValidator(1, RegrasNota::MaxParcelas, EditTotalParcelas));

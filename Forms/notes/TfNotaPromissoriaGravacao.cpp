@@ -9,6 +9,7 @@
 #include "ErroBD.h"
 #include "Mensagens.h"
 #include "MoedaEdit.h"
+#include "NotaPendente.h"
 #include "RegrasNota.h"
 #include "Relogio.h"
 #include "SeletorLocalidade.h"
@@ -188,6 +189,7 @@ bool TfNotaPromissoria::confereGravacao()
     if (q[QStringLiteral("NP_DT_VENCIMENTO")].isNull())
         return focaInformando(QStringLiteral("É necessário informar o vencimento !"), EditVencimento), false;
     if (EditValor->valor() <= Moeda()) return focaInformando(QStringLiteral("É necessário informar o valor !"), EditValor), false;
+    if (EditValor->valor() > RegrasNota::ValorMaximo) return focaInformando(RegrasNota::valorAcimaDoMaximo(), EditValor), false;
     if (vazio(LkpCredor->currentText()) || LkpCredor->currentIndex() < 0)
         return focaInformando(QStringLiteral("É necessário informar o credor !"), LkpCredor), false;
     if (vazio(Cidade->Edit->text()) || Cidade->codigo() < 1)
@@ -210,6 +212,10 @@ bool TfNotaPromissoria::confereGravacao()
     for (const auto &[a, b, i, j] : pares)
         if (iguais(a, b))
             return focaInformando(QStringLiteral("Avalista %1 não pode ser igual ao Avalista %2 !").arg(i).arg(j), b->Edit), false;
+    if (!RegrasNota::aceitaSemExtenso(EditValor->valor())) {
+        EditValor->setFocus();
+        return false;
+    }
     return true;
 }
 
@@ -316,6 +322,8 @@ void TfNotaPromissoria::geraParcelas()
         else novaLinha();
         throw;
     }
+    emitentePendente_ = q[QStringLiteral("NP_COD_EMITENTE")].asInteger();
+    registraPendente();
     abreRevisao();
 }
 
@@ -351,11 +359,13 @@ void TfNotaPromissoria::editouParcela(int linha, int coluna)
     QVariant novo;
     if (coluna == 1) {
         const auto v = Moeda::deTexto(item->text());
-        if (!v || *v <= Moeda()) {
-            informacao(QStringLiteral("Informe um valor maior que zero!"));
+        const auto recusa = [&](const QString &texto) {
+            if (!texto.isEmpty()) informacao(texto);
             item->setText(QryParcelas[QStringLiteral("NP_VALOR")].asMoeda().formatadoSemSimbolo());
-            return;
-        }
+        };
+        if (!v || *v <= Moeda()) return recusa(QStringLiteral("Informe um valor maior que zero!"));
+        if (*v > RegrasNota::ValorMaximo) return recusa(RegrasNota::valorAcimaDoMaximo());
+        if (!RegrasNota::aceitaSemExtenso(*v)) return recusa({});
         novo = QVariant::fromValue(*v);
         item->setText(v->formatadoSemSimbolo());
     } else {
@@ -368,7 +378,14 @@ void TfNotaPromissoria::editouParcela(int linha, int coluna)
         novo = d;
     }
     QryParcelas.edit();
-    QryParcelas[coluna == 1 ? QStringLiteral("NP_VALOR") : QStringLiteral("NP_DT_VENCIMENTO")] = novo;
+    if (coluna == 1) {
+        // Value and balance in one post: no moment has the one changed without the other.
+        QryParcelas[QStringLiteral("NP_VALOR")] = novo;
+        QryParcelas[QStringLiteral("NP_SALDO_DEVEDOR")] =
+            QVariant::fromValue(novo.value<Moeda>() - QryParcelas[QStringLiteral("NP_VALOR_PGTO")].asMoeda());
+    } else {
+        QryParcelas[QStringLiteral("NP_DT_VENCIMENTO")] = novo;
+    }
     QryParcelas.post();
     TransQryPrincipal.commitRetaining();
 }
@@ -398,6 +415,7 @@ void TfNotaPromissoria::ButConfirmaParcelasClick()
     }
     TabParcelas->hide();
     revisando_ = false;
+    NotaPendente::esquece(NotaPendente::Promissoria);
     const int emitente = Emitente->codigo();
     imprimeNotaConfirmada(seq_, emitente, emissao_);
     const bool inserindo = modo_ == Inserindo;
@@ -446,6 +464,20 @@ void TfNotaPromissoria::excluiGeradas(bool inclusivePrimeira)
     geradas_.clear();
     if (inclusivePrimeira) primeira_ = 0;
     QryParcelas.close();
+    registraPendente();
+}
+
+// The installments of the note under review, kept in this station's settings store until the
+// note is confirmed or cancelled.
+void TfNotaPromissoria::registraPendente()
+{
+    NotaPendente::Nota n;
+    n.seq = seq_;
+    n.emitente = emitentePendente_;
+    n.emissao = emissao_;
+    if (primeira_ > 0) n.codigos.append(primeira_);
+    n.codigos += geradas_;
+    NotaPendente::registra(NotaPendente::Promissoria, n);
 }
 
 // ---- cancel, delete ----

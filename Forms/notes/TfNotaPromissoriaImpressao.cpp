@@ -8,6 +8,7 @@
 #include "DadosImpressao.h"
 #include "Mensagens.h"
 #include "ModeloTabela.h"
+#include "uFuncoes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -121,6 +122,8 @@ void TfNotaPromissoria::abreEmpresaPadrao(int codigo)
 
 void TfNotaPromissoria::imprimeNotaConfirmada(int seq, int emitente, QDate emissao)
 {
+    // Every value of the note beyond the amount in words was asked about when it was typed.
+    const ExtensoAgrupado semAviso(false);
     abreImprimir(QStringLiteral("WHERE NP.NP_SEQ=:SEQ AND NP.NP_COD_EMITENTE=:EMITENTE AND NP.NP_DT_EMISSAO=:EMISSAO"),
                  QStringLiteral("ORDER BY NP.NP_CODIGO"));
     QryImprimir.limpaParametros();
@@ -165,6 +168,7 @@ void TfNotaPromissoria::ImprimeNotaPromissoria()
         informacao(SemCaminho);
         return;
     }
+    const ExtensoAgrupado umAviso; // the notes and the receipts at issuance together
     // The note carries its creditor's name and logo.
     abreEmpresaPadrao(QryImprimir.valor(0, QStringLiteral("NP_COD_CREDOR")).toInt());
     const auto preenchido = [this](const char *campo) { return !QryImprimir.valor(0, QLatin1String(campo)).toString().isEmpty(); };

@@ -31,6 +31,7 @@ void TfNotaPromissoria::montaPgto()
     auto *g = new QGridLayout(TabPgto);
     EditVlPago = new MoedaEdit(TabPgto);
     EditVlPago->setObjectName(QStringLiteral("EditVlPago"));
+    EditVlPago->setMaximo(RegrasNota::ValorMaximo);
     EditDtPgto = new DataEdit(TabPgto);
     EditDtPgto->setObjectName(QStringLiteral("EditDtPgto"));
     LabelSaldoFicara = new QLabel(TabPgto);

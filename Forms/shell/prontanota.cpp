@@ -72,10 +72,7 @@ int main(int argc, char **argv)
         Mensagens::instala(nullptr);
     });
     // The operating system's request to end (logout, shutdown) ends as "Sair do programa".
-    QObject::connect(&TerminoPorSinal::instancia(), &TerminoPorSinal::pedido, principal.get(), [&] {
-        principal->Tag = 0;
-        Aplicacao::encerraPrograma();
-    });
+    QObject::connect(&TerminoPorSinal::instancia(), &TerminoPorSinal::pedido, principal.get(), &TfPrincipal::EncerraPeloSistema);
     TerminoPorSinal::ativa();
 
     principal->criaLogin();

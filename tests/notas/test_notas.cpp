@@ -405,4 +405,65 @@ void TstNotas::intervaloNaoNumericoRecusado()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(j->EditIntervalo));
 }
 
+void TstNotas::listaNaoRecarregaNotaEmEdicao()
+{
+    // Another person's installment, of another city, listed last once every status is shown.
+    parcela(900, 3, QDate(2027, 6, 1), QStringLiteral("70"));
+    executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_COD_CIDADE=2, NP_COD_PRACA=2 WHERE NP_CODIGO=900"));
+    auto j = abre();
+    QTest::keyClick(j.get(), Qt::Key_F5);
+    QVERIFY(j->TabPesquisa->isVisible());
+    preenche(*j, QStringLiteral("100,00"), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31/01/2027"),
+             QStringLiteral("JOSE DOZE"));
+    QVERIFY(!j->TabPesquisa->isVisible());
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    QVERIFY(j->TabParcelas->isVisible());
+
+    // The search and the status boxes do nothing while the note is reviewed.
+    for (QWidget *w : {static_cast<QWidget *>(j->ButBuscar), static_cast<QWidget *>(j->ButLimparBusca),
+                       static_cast<QWidget *>(j->CheckTodas)})
+        QTest::mouseClick(w, Qt::LeftButton);
+    QTest::keyClick(j.get(), Qt::Key_F5);
+    QVERIFY(j->CheckAbertas->isChecked());
+    QVERIFY(!j->TabPesquisa->isVisible());
+    QTest::mouseClick(j->ButVoltarParcelas, Qt::LeftButton);
+    QCOMPARE(j->Emitente->Edit->text(), QStringLiteral("JOSE DOZE"));
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    verificaMensagens();
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIA where NP_COD_EMITENTE=12 and NP_COD_CIDADE=1 "
+                                  "and NP_COD_PRACA=1")), 3);
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIA where NP_COD_EMITENTE=3")), 1);
+}
+
+void TstNotas::valorQueNaoSeSomaRecusado()
+{
+    auto j = abre();
+    preenche(*j, QStringLiteral("99999999999999"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("31/01/2027"),
+             QStringLiteral("MARIA DA SILVA"));
+    // Typing stops at the largest value the program adds up: the total of ten stays a true figure.
+    QCOMPARE(j->EditValor->valor(), Moeda::deReais(99999999));
+    QCOMPARE(j->LabelTotal->text(), QStringLiteral("TOTAL  R$ 999.999.990,00"));
+    QCOMPARE(j->LabelLimite->text(), QStringLiteral("-R$ 99.999.999,00"));
+
+    // In the review: a value beyond it is refused, one beyond the amount in words asked about.
+    entra(j->EditValor, QStringLiteral("100,00"));
+    entra(j->EditTotalParcelas, QStringLiteral("2"));
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    QVERIFY(j->TabParcelas->isVisible());
+    msg->espera(QStringLiteral("O valor não pode passar de R$ 99.999.999,99 !"));
+    j->GridParcelas->item(1, 1)->setText(QStringLiteral("99999999999999,00"));
+    QCOMPARE(j->GridParcelas->item(1, 1)->text(), QStringLiteral("100,00"));
+    msg->espera(QStringLiteral("não será escrito por extenso"), BotaoNao);
+    j->GridParcelas->item(1, 1)->setText(QStringLiteral("2000000,00"));
+    QCOMPARE(j->GridParcelas->item(1, 1)->text(), QStringLiteral("100,00"));
+    verificaMensagens();
+    QCOMPARE(coluna(QStringLiteral("NP_VALOR"), *dm), (QStringList{"R$ 100,00", "R$ 100,00"}));
+    msg->espera(QStringLiteral("não será escrito por extenso"), BotaoSim);
+    j->GridParcelas->item(1, 1)->setText(QStringLiteral("2000000,00"));
+    verificaMensagens();
+    QCOMPARE(coluna(QStringLiteral("NP_SALDO_DEVEDOR"), *dm), (QStringList{"R$ 100,00", "R$ 2.000.000,00"}));
+}
+
 PN_TESTE_JANELAS(TstNotas)

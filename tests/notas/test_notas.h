@@ -57,6 +57,8 @@ private Q_SLOTS:
     void alteraUmaParcela();
     void excluiSelecionadaETodas();
     void intervaloNaoNumericoRecusado();
+    void listaNaoRecarregaNotaEmEdicao();
+    void valorQueNaoSeSomaRecusado();
 
     // test_notas_seletores.cpp
     void digitarMoveCursorSemEscolher();
@@ -112,5 +114,6 @@ private Q_SLOTS:
     void selecaoMarcaEImprime();
     void confirmarImprimeANota();
     void modeloDoMenuDeOpcoes();
+    void valorSemExtensoUmAvisoPorNota();
 
 };

@@ -305,6 +305,38 @@ void TstNotas::confirmarImprimeANota()
     QVERIFY(simples(texto).contains(QStringLiteral("28 de FEVEREIRO de 2027")));
 }
 
+void TstNotas::valorSemExtensoUmAvisoPorNota()
+{
+    if (semPdftotext()) QSKIP("pdftotext is not installed");
+    dm->CF_MODELO_PROMIS = QStringLiteral("21cm x 10cm");
+    const QString pergunta = QStringLiteral("R$ 1.500.000,00 passa de R$ 999.999,99 e não será escrito por extenso");
+    auto j = abre();
+    preenche(*j, QStringLiteral("1500000,00"), QStringLiteral("4"), QStringLiteral("30"), QStringLiteral("31/01/2027"),
+             QStringLiteral("MARIA DA SILVA"));
+    msg->espera(pergunta, BotaoNao);
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    verificaMensagens();
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIA")), 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(j->EditValor));
+
+    // Asked once for the note: its four installments print without another box.
+    msg->espera(pergunta, BotaoSim);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    const QString texto = imprimePdf([&] {
+        QTest::keyClick(j.get(), Qt::Key_F6);
+        QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    }, QStringLiteral("NP21cmx10cm"));
+    verificaMensagens();
+    for (int k = 1; k <= 4; ++k) QVERIFY(texto.contains(QStringLiteral("(parcela %1 de 4)").arg(k)));
+
+    // Printing them again tells once that the amount is not written in words.
+    QTest::mouseClick(j->CheckTodas, Qt::LeftButton);
+    QCOMPARE(j->QryPesquisa.recordCount(), 4);
+    msg->espera(QStringLiteral("O valor está fora do intervalo permitido."));
+    imprimePdf([&] { j->ItemReimprimirTodas->trigger(); }, QStringLiteral("NP21cmx10cm"));
+    verificaMensagens();
+}
+
 void TstNotas::modeloDoMenuDeOpcoes()
 {
     const QVariant guardado = valor(QStringLiteral("select CF_MODELO_PROMIS from CONFIGS"));

@@ -330,4 +330,46 @@ void TstNotasLite::excluiSelecionadaETodas()
     QVERIFY(j->LabelContador->text().startsWith(QStringLiteral("Exibindo 0 de 1 registros")));
 }
 
+void TstNotasLite::listaNaoRecarregaNotaEmEdicao()
+{
+    // Another person's note, listed first.
+    nota(900, QStringLiteral("ANA PAULA"), Hoje.addDays(5), QStringLiteral("70"));
+    auto j = abre();
+    preenche(*j, QStringLiteral("100,00"), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31/01/2027"),
+             QStringLiteral("JOSE DOZE"));
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    QVERIFY(j->revisando());
+    // F5 shows the search area, which stays disabled and reloads nothing into the window.
+    QTest::keyClick(j.get(), Qt::Key_F5);
+    QVERIFY(!j->TabPesquisa->isEnabled());
+    QCOMPARE(j->QryPrincipal[QStringLiteral("NPL_EMITENTE")].asString(), QStringLiteral("JOSE DOZE"));
+    QTest::mouseClick(j->ButVoltarParcelas, Qt::LeftButton);
+    QCOMPARE(j->EditEmitente->text(), QStringLiteral("JOSE DOZE"));
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    verificaMensagens();
+    QCOMPARE(conta(QStringLiteral("select count(*) from NOTAPROMISSORIALITE where NPL_EMITENTE='JOSE DOZE'")), 3);
+}
+
+void TstNotasLite::valorQueNaoSeSomaRecusado()
+{
+    auto j = abre();
+    preenche(*j, QStringLiteral("99999999999999"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("11/01/2027"));
+    // Typing stops at the largest value the program adds up: the totals stay true figures.
+    QCOMPARE(j->EditValor->valor(), Moeda::deReais(99999999));
+    msg->espera(QStringLiteral("não será escrito por extenso"), BotaoSim);
+    QTest::keyClick(j.get(), Qt::Key_F6);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    verificaMensagens();
+    QCOMPARE(j->Label30Dias->text(), QStringLiteral("10  Vencendo prox. 30 dias  (R$ 999.999.990,00)"));
+    // A payment likewise.
+    QTest::mouseClick(j->ButRecebe, Qt::LeftButton);
+    entra(j->EditVlPago, QStringLiteral("99999999999999"));
+    QCOMPARE(j->EditVlPago->valor(), Moeda::deReais(99999999));
+    QTest::mouseClick(j->ButCancelaPgto, Qt::LeftButton);
+    verificaMensagens();
+}
+
 QTEST_MAIN(TstNotasLite)

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void fecharNaRevisaoNaoDeixaParcela();
     void alteraUmaParcela();
     void excluiSelecionadaETodas();
+    void listaNaoRecarregaNotaEmEdicao();
+    void valorQueNaoSeSomaRecusado();
 
     // test_notaslite_lista.cpp
     void aberturaContadoresETotais();
@@ -71,4 +73,5 @@ private Q_SLOTS:
     void documentoDoCredorNaLista();
     void relatoriosComLayout();
     void confirmarEPagarImprimem();
+    void valorSemExtensoUmAvisoPorNota();
 };

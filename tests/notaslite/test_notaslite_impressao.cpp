@@ -117,6 +117,26 @@ void TstNotasLite::relatoriosComLayout()
 }
 
 // Confirming a new note prints its installments; a payment prints the chosen receipt.
+void TstNotasLite::valorSemExtensoUmAvisoPorNota()
+{
+    if (semPdftotext()) QSKIP("pdftotext is not installed");
+    auto j = abre();
+    preenche(*j, QStringLiteral("1500000,00"), QStringLiteral("3"), QStringLiteral("30"), QStringLiteral("31/01/2027"));
+    // Asked once for the note: its three installments print without another box.
+    msg->espera(QStringLiteral("R$ 1.500.000,00 passa de R$ 999.999,99 e não será escrito por extenso"), BotaoSim);
+    msg->espera(QStringLiteral("OUTRO"), BotaoNao);
+    const QString notas = imprimePdf([&] {
+        QTest::keyClick(j.get(), Qt::Key_F6);
+        QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
+    }, QStringLiteral("NotasPromissoriasLite"));
+    verificaMensagens();
+    QVERIFY2(notas.contains(QStringLiteral("Parcela 3 de 3")), qPrintable(notas));
+    // Printing them again tells once that the amount is not written in words.
+    msg->espera(QStringLiteral("O valor está fora do intervalo permitido."));
+    imprimePdf([&] { j->ItemReimprimirTodas->trigger(); }, QStringLiteral("NotasPromissoriasLite2"));
+    verificaMensagens();
+}
+
 void TstNotasLite::confirmarEPagarImprimem()
 {
     if (semPdftotext()) QSKIP("pdftotext is not installed");

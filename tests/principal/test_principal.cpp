@@ -529,11 +529,18 @@ void TestePrincipal::sair()
     dm->Server = server;
     fp->Tag = tag;
     fp->show();
+    // A window open as the program ends goes through its own closing.
+    AbridorJanelas::registra(TipoJanela::Empresas, [](QWidget *pai) { return new JanelaFalsa(pai); });
+    fp->atualizaDisponiveis();
+    fp->MainMenu1->CadastrodeEmpresas1->trigger();
+    const QPointer<QWidget> janela = fp->janelaAberta(TipoJanela::Empresas);
+    QVERIFY(janela && janela->isVisible());
     if (resposta >= 0) msg->esperaSair(resposta);
     if (!mensagem.isEmpty()) msg->espera(mensagem);
     QCOMPARE(fp->close(), encerra);
     QCOMPARE(Aplicacao::programaEncerrado(), encerra);
     QCOMPARE(fp->isVisible(), !encerra);
+    QCOMPARE(janela && janela->isVisible(), !encerra);
     QCOMPARE(BackupFalso::pedidos, backup);
     if (!mensagem.isEmpty()) QCOMPARE(msg->registradas.last().titulo, QStringLiteral("Informação!"));
     QCOMPARE(LoginFalso::vezes, resposta == 3 ? 1 : 0);

@@ -14,6 +14,7 @@
 #include "Mensagens.h"
 #include "ModeloTabela.h"
 #include "MoedaEdit.h"
+#include "NotaPendente.h"
 #include "Plataforma.h"
 #include "Relogio.h"
 #include "TeclasNavegacao.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -347,6 +349,15 @@ void TfNotaPromissoriaLite::showEvent(QShowEvent *e)
     ModoNormal();
     reabreLista();
     CalculaContadores();
+    QTimer::singleShot(0, this, &TfNotaPromissoriaLite::confereNotaPendente);
+}
+
+void TfNotaPromissoriaLite::confereNotaPendente()
+{
+    if (!NotaPendente::confere(NotaPendente::PromissoriaLite, dados().DataBase, TransLeitura, TransQryPrincipal)) return;
+    reabreLista(codigoAtual());
+    CalculaContadores();
+    refrescaLembretes();
 }
 
 int TfNotaPromissoriaLite::codigoAtual() const
@@ -373,7 +384,9 @@ void TfNotaPromissoriaLite::reabreLista(int codigo)
 
 void TfNotaPromissoriaLite::carregaRegistro(int codigo)
 {
-    if (QryPrincipal.editando()) return;
+    // The note being issued (its review too), altered or received stays in the window, whatever
+    // reloads the list meanwhile.
+    if (modo_ != Normal || recebendo_ || QryPrincipal.editando()) return;
     QryPrincipal.close();
     QryPrincipal.defineParametro(QStringLiteral("CODIGO"), codigo);
     QryPrincipal.open();
@@ -471,6 +484,7 @@ void TfNotaPromissoriaLite::closeEvent(QCloseEvent *e)
             QList<int> codigos = geradas_;
             if (primeira_ > 0) codigos.append(primeira_);
             excluiCodigos(codigos);
+            NotaPendente::esquece(NotaPendente::PromissoriaLite);
         }
     } catch (const std::exception &erro) {
         mensagemErro(QString::fromUtf8(erro.what()));

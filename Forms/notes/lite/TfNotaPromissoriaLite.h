@@ -160,12 +160,14 @@ private:
     void carregaRegistro(int codigo);
     void mostraRegistro();
     void refrescaLembretes();
+    void confereNotaPendente(); // a note left under review by a program that ended without closing
     int codigoAtual() const;
     // Search.
     void limpaPesquisa();
     bool aplicaFiltros(Query &q, bool comStatus);
     bool conferePar(DataEdit *de, DataEdit *ate, QDate &d1, QDate &d2, bool &ha);
     // Issuing.
+    void novaLinha();
     void mostraNaEdicao();
     bool gravaCamposNoRegistro();
     bool confereGravacao();
@@ -173,6 +175,7 @@ private:
     void abreRevisao();
     void editouParcela(int linha, int coluna);
     void excluiCodigos(const QList<int> &codigos);
+    void registraPendente();
     void focaInformando(const QString &texto, QWidget *campo);
     // Payments, printing.
     void atualizaSaldoFicara();

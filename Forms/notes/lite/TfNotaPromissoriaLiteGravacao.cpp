@@ -10,6 +10,7 @@
 #include "ErroBD.h"
 #include "Mensagens.h"
 #include "MoedaEdit.h"
+#include "NotaPendente.h"
 #include "Plataforma.h"
 #include "RegrasNota.h"
 #include "Relogio.h"
@@ -59,6 +60,7 @@ void TfNotaPromissoriaLite::montaEdicao()
     EditVencimento->setObjectName(QStringLiteral("EditVencimento"));
     EditValor = new MoedaEdit(TabEdicao);
     EditValor->setObjectName(QStringLiteral("EditValor"));
+    EditValor->setMaximo(RegrasNota::ValorMaximo);
     EditEmissao = new DataEdit(TabEdicao);
     EditEmissao->setObjectName(QStringLiteral("EditEmissao"));
     EditCredor = texto("EditCredor", 50, true);
@@ -150,13 +152,7 @@ void TfNotaPromissoriaLite::ButNovoClick()
     QryPrincipal.close();
     QryPrincipal.defineParametro(QStringLiteral("CODIGO"), -1);
     QryPrincipal.open();
-    Query &q = QryPrincipal;
-    q.append();
-    q[QStringLiteral("NPL_STATUS")] = QStringLiteral("N");
-    q[QStringLiteral("NPL_DT_EMISSAO")] = hoje();
-    q[QStringLiteral("NPL_PARCELA")] = 1;
-    q[QStringLiteral("NPL_TOTAL_PARCELAS")] = 1;
-    for (const char *c : {"NPL_VALOR", "NPL_VALOR_PGTO", "NPL_VALOR_TEMP"}) q[QLatin1String(c)] = QVariant::fromValue(Moeda());
+    novaLinha();
     modo_ = Inserindo;
     ModoEdicao();
     setWindowTitle(QStringLiteral(" Nota Promissória (Incluindo...)"));
@@ -165,6 +161,18 @@ void TfNotaPromissoriaLite::ButNovoClick()
     EditIntervalo->setText(QStringLiteral("30"));
     EditValor->setFocus();
     EditValor->selectAll();
+}
+
+// Appends the new note with its defaults.
+void TfNotaPromissoriaLite::novaLinha()
+{
+    Query &q = QryPrincipal;
+    q.append();
+    q[QStringLiteral("NPL_STATUS")] = QStringLiteral("N");
+    q[QStringLiteral("NPL_DT_EMISSAO")] = hoje();
+    q[QStringLiteral("NPL_PARCELA")] = 1;
+    q[QStringLiteral("NPL_TOTAL_PARCELAS")] = 1;
+    for (const char *c : {"NPL_VALOR", "NPL_VALOR_PGTO", "NPL_VALOR_TEMP"}) q[QLatin1String(c)] = QVariant::fromValue(Moeda());
 }
 
 void TfNotaPromissoriaLite::ButAlteraClick()
@@ -234,6 +242,7 @@ bool TfNotaPromissoriaLite::confereGravacao()
     if (q[QStringLiteral("NPL_DT_VENCIMENTO")].isNull())
         return focaInformando(QStringLiteral("É necessário informar o vencimento !"), EditVencimento), false;
     if (EditValor->valor() <= Moeda()) return focaInformando(QStringLiteral("É necessário informar o valor !"), EditValor), false;
+    if (EditValor->valor() > RegrasNota::ValorMaximo) return focaInformando(RegrasNota::valorAcimaDoMaximo(), EditValor), false;
     if (vazio(EditCredor->text())) return focaInformando(QStringLiteral("É necessário informar o credor !"), EditCredor), false;
     if (vazio(EditPraca->text()))
         return focaInformando(QStringLiteral("É necessário informar a cidade (praça) !"), EditPraca), false;
@@ -245,6 +254,10 @@ bool TfNotaPromissoriaLite::confereGravacao()
         !perguntaSimNao(QStringLiteral("Data de vencimento inferior a emissão. Deseja continuar?"), QStringLiteral("Informação!"))) {
         EditVencimento->setFocus();
         EditVencimento->selectAll();
+        return false;
+    }
+    if (!RegrasNota::aceitaSemExtenso(EditValor->valor())) {
+        EditValor->setFocus();
         return false;
     }
     return true;
@@ -271,7 +284,8 @@ void TfNotaPromissoriaLite::ButGravarClick()
 
 // ---- generation and review ----
 
-// Installment 1 is stored (again, after "Voltar"), then 2..n copying it, each at once.
+// Installment 1 is stored (again, after "Voltar"), then 2..n copying it; the note is stored
+// whole or not at all, with one commit once every installment is written.
 void TfNotaPromissoriaLite::geraParcelas()
 {
     Query &q = QryPrincipal;
@@ -282,34 +296,63 @@ void TfNotaPromissoriaLite::geraParcelas()
     q[QStringLiteral("NPL_PARCELA")] = 1;
     q[QStringLiteral("NPL_TOTAL_PARCELAS")] = n;
     q[QStringLiteral("NPL_SALDO_DEVEDOR")] = QVariant::fromValue(v - q[QStringLiteral("NPL_VALOR_PGTO")].asMoeda());
-    q.postEConfirma();
-    primeira_ = q[QStringLiteral("NPL_CODIGO")].asInteger();
+    QList<int> geradas;
+    try {
+        q.post();
+        const int primeira = q[QStringLiteral("NPL_CODIGO")].asInteger();
 
-    const QStringList copiados{QStringLiteral("NPL_DT_EMISSAO"),   QStringLiteral("NPL_CREDOR"),
-                               QStringLiteral("NPL_CREDOR_DOC"),   QStringLiteral("NPL_EMITENTE"),
-                               QStringLiteral("NPL_EMITENTE_DOC"), QStringLiteral("NPL_EMITENTE_ENDERECO"),
-                               QStringLiteral("NPL_PRACA"),        QStringLiteral("NPL_CIDADE"),
-                               QStringLiteral("NPL_OBS")};
-    QryParcelas.close();
-    QryParcelas.sql[1] = QStringLiteral("WHERE NPL_CODIGO=0");
-    QryParcelas.open();
-    geradas_.clear();
-    for (int k = 2; k <= n; ++k) {
-        Query &p = QryParcelas;
-        p.append();
-        for (const QString &c : copiados) p[c] = q[c].valor();
-        p[QStringLiteral("NPL_PARCELA")] = k;
-        p[QStringLiteral("NPL_TOTAL_PARCELAS")] = n;
-        p[QStringLiteral("NPL_VALOR")] = QVariant::fromValue(v);
-        p[QStringLiteral("NPL_SALDO_DEVEDOR")] = QVariant::fromValue(v);
-        p[QStringLiteral("NPL_VALOR_PGTO")] = QVariant::fromValue(Moeda());
-        p[QStringLiteral("NPL_VALOR_TEMP")] = QVariant::fromValue(Moeda());
-        p[QStringLiteral("NPL_STATUS")] = QStringLiteral("N");
-        p[QStringLiteral("NPL_DT_VENCIMENTO")] = RegrasNota::vencimento(d1, k, intervalo);
-        p.postEConfirma();
-        geradas_.append(p[QStringLiteral("NPL_CODIGO")].asInteger());
+        const QStringList copiados{QStringLiteral("NPL_DT_EMISSAO"),   QStringLiteral("NPL_CREDOR"),
+                                   QStringLiteral("NPL_CREDOR_DOC"),   QStringLiteral("NPL_EMITENTE"),
+                                   QStringLiteral("NPL_EMITENTE_DOC"), QStringLiteral("NPL_EMITENTE_ENDERECO"),
+                                   QStringLiteral("NPL_PRACA"),        QStringLiteral("NPL_CIDADE"),
+                                   QStringLiteral("NPL_OBS")};
+        QryParcelas.close();
+        QryParcelas.sql[1] = QStringLiteral("WHERE NPL_CODIGO=0");
+        QryParcelas.open();
+        for (int k = 2; k <= n; ++k) {
+            Query &p = QryParcelas;
+            p.append();
+            for (const QString &c : copiados) p[c] = q[c].valor();
+            p[QStringLiteral("NPL_PARCELA")] = k;
+            p[QStringLiteral("NPL_TOTAL_PARCELAS")] = n;
+            p[QStringLiteral("NPL_VALOR")] = QVariant::fromValue(v);
+            p[QStringLiteral("NPL_SALDO_DEVEDOR")] = QVariant::fromValue(v);
+            p[QStringLiteral("NPL_VALOR_PGTO")] = QVariant::fromValue(Moeda());
+            p[QStringLiteral("NPL_VALOR_TEMP")] = QVariant::fromValue(Moeda());
+            p[QStringLiteral("NPL_STATUS")] = QStringLiteral("N");
+            p[QStringLiteral("NPL_DT_VENCIMENTO")] = RegrasNota::vencimento(d1, k, intervalo);
+            p.post();
+            geradas.append(p[QStringLiteral("NPL_CODIGO")].asInteger());
+        }
+        TransQryPrincipal.commitRetaining();
+        primeira_ = primeira;
+    } catch (const ErroBD &) {
+        try { TransQryPrincipal.rollbackRetaining(); } catch (const ErroBD &) {}
+        QryParcelas.close();
+        // Back to installment 1 as it was before this save, with what the user typed still in
+        // the boxes: unsaved, or stored by an earlier save and sent back with "Voltar".
+        q.close();
+        q.defineParametro(QStringLiteral("CODIGO"), primeira_ > 0 ? primeira_ : -1);
+        q.open();
+        if (primeira_ > 0 && !q.isEmpty()) q.edit();
+        else novaLinha();
+        throw;
     }
+    geradas_ = geradas;
+    registraPendente();
     abreRevisao();
+}
+
+// The installments of the note under review, kept in this station's settings store until the
+// note is confirmed or cancelled.
+void TfNotaPromissoriaLite::registraPendente()
+{
+    NotaPendente::Nota n;
+    n.emitente = QryPrincipal[QStringLiteral("NPL_EMITENTE")].asString();
+    n.emissao = QryPrincipal[QStringLiteral("NPL_DT_EMISSAO")].asDate();
+    if (primeira_ > 0) n.codigos.append(primeira_);
+    n.codigos += geradas_;
+    NotaPendente::registra(NotaPendente::PromissoriaLite, n);
 }
 
 void TfNotaPromissoriaLite::abreRevisao()
@@ -358,11 +401,13 @@ void TfNotaPromissoriaLite::editouParcela(int linha, int coluna)
         campo = QStringLiteral("NPL_PARCELA");
     } else if (coluna == 1) {
         const auto v = Moeda::deTexto(item->text());
-        if (!v || *v <= Moeda()) {
-            informacao(QStringLiteral("Informe um valor maior que zero!"));
+        const auto recusa = [&](const QString &texto) {
+            if (!texto.isEmpty()) informacao(texto);
             item->setText(QryParcelas[QStringLiteral("NPL_VALOR")].asMoeda().formatadoSemSimbolo());
-            return;
-        }
+        };
+        if (!v || *v <= Moeda()) return recusa(QStringLiteral("Informe um valor maior que zero!"));
+        if (*v > RegrasNota::ValorMaximo) return recusa(RegrasNota::valorAcimaDoMaximo());
+        if (!RegrasNota::aceitaSemExtenso(*v)) return recusa({});
         novo = QVariant::fromValue(*v);
         item->setText(v->formatadoSemSimbolo());
         campo = QStringLiteral("NPL_VALOR");
@@ -378,6 +423,10 @@ void TfNotaPromissoriaLite::editouParcela(int linha, int coluna)
     }
     QryParcelas.edit();
     QryParcelas[campo] = novo;
+    // Value and balance in one post: no moment has the one changed without the other.
+    if (coluna == 1)
+        QryParcelas[QStringLiteral("NPL_SALDO_DEVEDOR")] =
+            QVariant::fromValue(novo.value<Moeda>() - QryParcelas[QStringLiteral("NPL_VALOR_PGTO")].asMoeda());
     QryParcelas.postEConfirma();
 }
 
@@ -393,6 +442,7 @@ void TfNotaPromissoriaLite::ButConfirmaParcelasClick()
         QryParcelas[QStringLiteral("NPL_SALDO_DEVEDOR")] = QVariant::fromValue(valor);
         QryParcelas.postEConfirma();
     }
+    NotaPendente::esquece(NotaPendente::PromissoriaLite);
     TabParcelas->hide();
     revisando_ = false;
     primeira_ = 0;
@@ -411,6 +461,7 @@ void TfNotaPromissoriaLite::ButVoltarParcelasClick()
     excluiCodigos(geradas_);
     geradas_.clear();
     QryParcelas.close();
+    registraPendente();
     revisando_ = false;
     TabParcelas->hide();
     TabEdicao->show();
@@ -446,7 +497,10 @@ void TfNotaPromissoriaLite::ButCancelarClick()
     // A new note sent back with "Voltar" has its installment 1 stored: cancelling removes it, so
     // that no debt the user gave up stays open.
     const bool apagou = modo_ == Inserindo && primeira_ > 0;
-    if (apagou) excluiCodigos({primeira_});
+    if (apagou) {
+        excluiCodigos({primeira_});
+        NotaPendente::esquece(NotaPendente::PromissoriaLite);
+    }
     modo_ = Normal;
     const int atual = codigoAtual();
     ModoNormal();

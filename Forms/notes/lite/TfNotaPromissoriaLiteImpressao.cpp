@@ -6,6 +6,7 @@
 #include "CamposNotaLite.h"
 #include "DadosImpressao.h"
 #include "Mensagens.h"
+#include "uFuncoes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -71,6 +72,8 @@ void TfNotaPromissoriaLite::imprimeParcelas(const QList<int> &codigos)
     QryImprimir.close();
     QryImprimir.sql[1] = QStringLiteral("WHERE NPL_CODIGO IN (") + lista.join(QLatin1Char(',')) + QLatin1Char(')');
     QryImprimir.open();
+    // Every value of the note beyond the amount in words was asked about when it was typed.
+    const ExtensoAgrupado semAviso(false);
     imprime(QStringLiteral("NotasPromissoriasLite"), CamposNota::Nota, false);
 }
 

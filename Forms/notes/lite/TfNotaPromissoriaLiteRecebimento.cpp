@@ -29,6 +29,7 @@ void TfNotaPromissoriaLite::montaPgto()
     auto *g = new QGridLayout(TabPgto);
     EditVlPago = new MoedaEdit(TabPgto);
     EditVlPago->setObjectName(QStringLiteral("EditVlPago"));
+    EditVlPago->setMaximo(RegrasNota::ValorMaximo);
     EditVlPago->installEventFilter(this);
     EditDtPgto = new DataEdit(TabPgto);
     EditDtPgto->setObjectName(QStringLiteral("EditDtPgto"));

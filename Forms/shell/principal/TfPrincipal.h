@@ -53,6 +53,12 @@ public:
     void ParaLembretes() override;
     // The orderly end; true when the program ends (the main window may close).
     bool FechamentoPrograma();
+    // The end the operating system asks for (a logout, a shutdown): as "Sair do programa",
+    // without the exit dialog.
+    void EncerraPeloSistema();
+    // Closes every open window through its own closing, as the program ends: a pending insert
+    // is cancelled there as when the user closes the window.
+    void FechaJanelas();
     void AjudaSistema() override;
     void FaleConosco() override;
 
@@ -126,4 +132,5 @@ private:
     QPointer<QDialog> login_;
     bool atualizacaoSilenciosa_ = false;
     bool validandoData_ = false;
+    bool encerrando_ = false; // the windows are closing with the program
 };

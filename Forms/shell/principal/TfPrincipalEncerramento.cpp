@@ -164,6 +164,7 @@ bool TfPrincipal::FechamentoPrograma()
             ParaLembretes();
             mostraLogin();
             // The login may have ended the program (Sair, an old database).
+            if (Aplicacao::programaEncerrado()) FechaJanelas();
             return Aplicacao::programaEncerrado();
         case 4:
             return false;
@@ -171,8 +172,23 @@ bool TfPrincipal::FechamentoPrograma()
             break;
         }
     }
+    FechaJanelas();
     Aplicacao::encerraPrograma();
     return true;
+}
+
+void TfPrincipal::EncerraPeloSistema()
+{
+    Tag = 0;
+    FechamentoPrograma();
+}
+
+void TfPrincipal::FechaJanelas()
+{
+    encerrando_ = true;
+    const QList<QPointer<QWidget>> janelas = abertas_.values();
+    for (const QPointer<QWidget> &w : janelas)
+        if (w) w->close();
 }
 
 void TfPrincipal::closeEvent(QCloseEvent *e)

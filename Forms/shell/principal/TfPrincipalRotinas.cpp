@@ -117,7 +117,8 @@ void TfPrincipal::LiberaPermissoes()
 
 void TfPrincipal::AbreTabelasLembretes()
 {
-    if (!dados().DataBase.conectado()) return;
+    // Windows closing with the program ask for a notice board nobody will see.
+    if (encerrando_ || !dados().DataBase.conectado()) return;
     DataEdit *de = PainelQuadroAvisos->PesqEditDataEntre1;
     DataEdit *ate = PainelQuadroAvisos->PesqEditDataEntre2;
     if (de->vazio()) de->setData(QDate(1900, 1, 1));
