@@ -5,10 +5,12 @@
 #include "ErroBD.h"
 #include "Esquema.h"
 #include "Instalacao.h"
+#include "TravasFirebird.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -19,12 +21,18 @@ int main(int argc, char **argv)
     QTextStream saida(stdout), erro(stderr);
     try {
         if (args.size() == 3 && args.at(1) == QLatin1String("--modelo")) {
+            TravasFirebird::define(QFileInfo(args.at(2)).absolutePath());
             QFile::remove(args.at(2));
             Instalacao::criaBanco(args.at(2), QDate::currentDate());
             return 0;
         }
         const bool menu = args.size() == 4 && args.at(3) == QLatin1String("--menu");
         if ((args.size() == 3 || menu) && args.at(1) == QLatin1String("--instalacao")) {
+            QString semPermissao;
+            if (!TravasFirebird::define(args.at(2), &semPermissao)) {
+                erro << semPermissao << '\n';
+                return 1;
+            }
             const auto r = Instalacao::prepara(args.at(2), QDate::currentDate(), {}, [&](int feito, int total) {
                 if (feito == total || feito % 20 == 0)
                     saida << "Preparando o banco de dados: " << feito << '/' << total << '\n' << Qt::flush;

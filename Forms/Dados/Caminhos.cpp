@@ -1,11 +1,18 @@
 #include "Caminhos.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString Caminhos::base()
 {
     const QString b = qEnvironmentVariable("PRONTANOTA_BASE");
     return QDir::cleanPath(b.isEmpty() ? QDir::homePath() + QStringLiteral("/Brelo") : b);
+}
+
+QString Caminhos::pastaInstalacao()
+{
+    const QString p = qEnvironmentVariable("PRONTANOTA_INSTALACAO");
+    return QDir::cleanPath(p.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(p).absolutePath());
 }
 
 QString Caminhos::deWindows(const QString &caminho)

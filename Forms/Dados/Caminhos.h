@@ -6,6 +6,10 @@
 
 namespace Caminhos {
 QString base();
+// The installation this process works on, where its database, settings override (Registro.ini),
+// Layout.ini and Firebird lock folder live: $PRONTANOTA_INSTALACAO (set by the package's starter,
+// whose programs live elsewhere), else the folder of the running executable.
+QString pastaInstalacao();
 // "C:\Brelo\Prontanota\Dados\BD.FDB" -> "{base}/Prontanota/Dados/BD.FDB"; other texts unchanged.
 // On Windows the path is returned as it is.
 QString deWindows(const QString &caminho);

@@ -15,6 +15,7 @@
 #include "PlataformaGravadora.h"
 #include "Registro.h"
 #include "SistemaRelatorios.h"
+#include "TravasFirebird.h"
 #include "TfBairros.h"
 #include "TfCadastrosGerais.h"
 #include "TfCidades.h"
@@ -364,6 +365,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
     qputenv("PRONTANOTA_BASE", QFile::encodeName(temp.path()));
     const QString pasta = temp.filePath(QStringLiteral("Prontanota"));
+    TravasFirebird::define(pasta);
     Instalacao::prepara(pasta, QDate::currentDate());
     QFile::copy(QStringLiteral(PN_RELATORIOS_RAV), pasta + QStringLiteral("/Relatorios/Relatorios.rav"));
     Registro::escreveTexto(QStringLiteral("RecenteInstal"), QStringLiteral("N"));
