@@ -3,6 +3,7 @@
 // notify(): a database error that no window handled ends there, shown as the database's own
 // message through the message service, and the program goes on with the next event.
 // Windows need no guard of their own; they catch only the errors they answer differently.
+// Qt's own dialogs and buttons speak Portuguese.
 
 #include <QApplication>
 

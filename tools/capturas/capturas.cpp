@@ -3,6 +3,7 @@
 // Works on a temporary installation; nothing of the user's own installation is touched.
 
 #include "AbridorJanelas.h"
+#include "AplicacaoProntanota.h"
 #include "TfBackup.h"
 #include "TfInstalora.h"
 #include "Dados.h"
@@ -354,7 +355,7 @@ void notasSimplificadas(Dados &m)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoProntanota app(argc, argv); // Qt's own texts in Portuguese, as in the programs
     if (app.arguments().size() != 2) {
         qWarning("uso: capturas <pasta>");
         return 2;
