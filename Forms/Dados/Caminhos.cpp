@@ -12,7 +12,17 @@ QString Caminhos::base()
 QString Caminhos::pastaInstalacao()
 {
     const QString p = qEnvironmentVariable("PRONTANOTA_INSTALACAO");
-    return QDir::cleanPath(p.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(p).absolutePath());
+    if (!p.isEmpty()) return QDir::cleanPath(QDir(p).absolutePath());
+    const QString programa = QCoreApplication::applicationDirPath();
+    if (QDir(programa).exists(QStringLiteral("Dados"))) return QDir::cleanPath(programa);
+    return QDir::cleanPath(QDir::currentPath());
+}
+
+QString Caminhos::programaDoPacote(const QString &nome)
+{
+    const QDir programa(QCoreApplication::applicationDirPath());
+    if (programa.exists(QStringLiteral("Dados")) || !programa.exists(nome)) return QString();
+    return programa.filePath(nome);
 }
 
 QString Caminhos::deWindows(const QString &caminho)
