@@ -8,7 +8,8 @@ export PRONTANOTA_BASE
 
 PACOTES = cmake g++ make qt6-base-dev libgl-dev firebird-dev libfbclient2 \
           firebird3.0-server-core firebird3.0-utils firebird3.0-server ccache \
-          poppler-utils xvfb xauth xdotool x11-utils fonts-dejavu-core desktop-file-utils
+          poppler-utils xvfb xauth xdotool x11-utils fonts-dejavu-core fonts-dejavu-extra desktop-file-utils passwd \
+          qt6-translations-l10n lintian iputils-ping xdg-utils
 
 .PHONY: all deps configure build run test bench clean screenshots deb
 

@@ -43,6 +43,13 @@ void Instalacao::criaBanco(const QString &arquivo, QDate hoje, const std::functi
     }
 }
 
+QString Instalacao::arquivoRegistro()
+{
+    QString estado = qEnvironmentVariable("XDG_STATE_HOME");
+    if (estado.isEmpty()) estado = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(estado + QStringLiteral("/prontanota/preparacao.log"));
+}
+
 void Instalacao::escreveRegistro(const QString &pasta)
 {
     const QString p = comBarra(QDir(pasta).absolutePath());

@@ -28,6 +28,10 @@ void atualiza(const QString &arquivo, QDate hoje, int versao, const std::functio
 Resultado prepara(const QString &pasta, QDate hoje, const QString &modelo = {},
                   const std::function<void(int, int)> &progresso = {});
 
+// The log the setup (prontanota-setup) appends each preparation to:
+// {$XDG_STATE_HOME, default ~/.local/state}/prontanota/preparacao.log.
+QString arquivoRegistro();
+
 // Writes the registry values of an embedded installation in `pasta` (all of them, overwriting).
 void escreveRegistro(const QString &pasta);
 

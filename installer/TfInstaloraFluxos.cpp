@@ -86,7 +86,9 @@ void TfInstalora::ButGravaApelidoClick()
     if (!QFileInfo::exists(local(PathBancoDados)))
         p.copiaArquivo(padrao + QStringLiteral("/Dados/BD.FDB"), local(PathPrograma) + QStringLiteral("/Dados/"),
                        Plataforma::SeExistir::NovoNome);
-    p.copiaArquivo(programaPrincipal(padrao), local(PathPrograma) + QLatin1Char('/'), Plataforma::SeExistir::Substitui);
+    const QString doPacote = Caminhos::programaDoPacote(QStringLiteral("prontanota"));
+    p.copiaArquivo(doPacote.isEmpty() ? programaPrincipal(padrao) : doPacote, local(PathPrograma) + QLatin1Char('/'),
+                   Plataforma::SeExistir::Substitui);
     p.copiaArquivo(padrao + QStringLiteral("/Relatorios/Relatorios.rav"), local(PathRelatorios) + QLatin1Char('/'),
                    Plataforma::SeExistir::Substitui);
     const QString atalho = QStringLiteral("Atalho ") + apelido;
@@ -239,7 +241,8 @@ void TfInstalora::iniciaPrograma()
     FechaTabelas();
     Relogio::atual().espera(1000);
     const QString pasta = local(PathPrograma);
-    Plataforma::atual().iniciaPrograma(programaPrincipal(pasta), {}, pasta);
+    const QString doPacote = Caminhos::programaDoPacote(QStringLiteral("prontanota"));
+    Plataforma::atual().iniciaPrograma(doPacote.isEmpty() ? programaPrincipal(pasta) : doPacote, {}, pasta);
     fecha();
 }
 

@@ -1,39 +1,29 @@
 #!/bin/sh
-# Starts Prontanota (or Instalora, when called as "instalora") from the user's installation,
-# ~/Brelo/Prontanota or $PRONTANOTA_BASE/Prontanota. The packaged programs live beside this
-# script's target in ../lib/prontanota; they are copied into the installation when it lacks them
-# or holds other ones (a package update), because both programs keep their files beside the executable.
-# On first start the setup creates the database and the settings of an embedded installation.
-set -e
-origem="$(dirname "$(readlink -f "$0")")/../lib/prontanota"
-base="${PRONTANOTA_BASE:-$HOME/Brelo}"
-pasta="$base/Prontanota"
+# Starts Prontanota (or Instalora, when called as "instalora") on the user's installation,
+# ~/Brelo/Prontanota or $PRONTANOTA_BASE/Prontanota. The programs stay where the package put them
+# (../lib/prontanota beside this script's target); the installation keeps the data, the settings
+# and the report project. Each start runs the setup, which makes what the installation lacks (on
+# the first start the folders, the database and the settings of an embedded installation); a
+# failure is shown in a window and kept in ~/.local/state/prontanota/preparacao.log, and the
+# program starts all the same: its login tells what to check.
+programas="$(dirname "$(readlink -f "$0")")/../lib/prontanota"
+pasta="${PRONTANOTA_BASE:-$HOME/Brelo}/Prontanota"
 
 case "$(basename "$0")" in
   instalora) programa=Instalora ;;
   *) programa=prontanota ;;
 esac
 
-mkdir -p "$pasta/Relatorios"
-copia() {
-  if ! cmp -s "$origem/$1" "$pasta/$1"; then
-    # A new file renamed over the old one: a program that is running keeps its own copy.
-    cp -p "$origem/$1" "$pasta/$1.novo"
-    mv -f "$pasta/$1.novo" "$pasta/$1"
-  fi
-}
-for arquivo in prontanota Instalora prontanota-setup prontanota.png Relatorios/Relatorios.rav; do
-  copia "$arquivo"
-done
-# The user guide the program shows: the packaged folder, whole, when it differs.
-if ! diff -rq "$origem/Manual" "$pasta/Manual" >/dev/null 2>&1; then
-  rm -rf "$pasta/Manual.novo"
-  cp -rp "$origem/Manual" "$pasta/Manual.novo"
-  rm -rf "$pasta/Manual"
-  mv "$pasta/Manual.novo" "$pasta/Manual"
+# The report project of this version (after a package update, the new one), renamed over the old.
+relatorios="$pasta/Relatorios/Relatorios.rav"
+if mkdir -p "$pasta/Relatorios" 2>/dev/null && ! cmp -s "$programas/Relatorios/Relatorios.rav" "$relatorios"; then
+  cp "$programas/Relatorios/Relatorios.rav" "$relatorios.novo" 2>/dev/null && mv -f "$relatorios.novo" "$relatorios"
 fi
 
-# When the setup fails the program still starts: its login shows why the database cannot open.
-"$pasta/prontanota-setup" --instalacao "$pasta" >/dev/null || true
-cd "$pasta"
-exec "./$programa"
+"$programas/prontanota-setup" --instalacao "$pasta" --janela >/dev/null 2>&1
+# The programs take the folder they run in as the installation.
+if ! cd "$pasta" 2>/dev/null; then
+  export PRONTANOTA_INSTALACAO="$pasta"
+  cd "$HOME" || cd /
+fi
+exec "$programas/$programa"

@@ -4,6 +4,7 @@
 #include "AtalhoDesktop.h"
 #include "DialogosArquivo.h"
 #include "FirebirdSistema.h"
+#include "Mensagens.h"
 #include "ProcessosSistema.h"
 #include "TeclasAlternadas.h"
 
@@ -28,6 +29,27 @@ bool abre(const QUrl &url)
     return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
+// A web browser to open pages with: $BROWSER, Debian's x-www-browser alternative, one of the
+// usual browsers on PATH, or the desktop's handler of web addresses.
+bool navegadorInstalado()
+{
+    if (!qEnvironmentVariable("BROWSER").trimmed().isEmpty()) return true;
+    for (const char *b : {"x-www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser", "google-chrome",
+                          "google-chrome-stable", "epiphany-browser", "epiphany", "konqueror", "falkon", "midori",
+                          "brave-browser", "microsoft-edge", "opera", "vivaldi"})
+        if (!QStandardPaths::findExecutable(QLatin1String(b)).isEmpty()) return true;
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty()) return false;
+    QProcess p;
+    p.start(mime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/https")});
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    return !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 QString localizaPing()
 {
     const QString noPath = QStandardPaths::findExecutable(QStringLiteral("ping"));
@@ -40,6 +62,12 @@ QString localizaPing()
 
 bool PlataformaSistema::abreEndereco(const QString &url)
 {
+    if (!navegadorInstalado()) {
+        informacao(QStringLiteral("Não há navegador de internet instalado neste computador para abrir a página:\r%1\r\r"
+                                  "Abra esse endereço em outro computador, ou instale um navegador.")
+                       .arg(url.trimmed()));
+        return false;
+    }
     return abre(QUrl::fromUserInput(url.trimmed()));
 }
 

@@ -8,6 +8,7 @@ class PlataformaSistema final : public Plataforma {
 public:
     using Plataforma::copiaArquivo;
 
+    // False, after telling the user so, when no web browser is installed.
     bool abreEndereco(const QString &url) override;
     bool abreDocumento(const QString &caminho) override;
     bool iniciaPrograma(const QString &programa, const QStringList &argumentos = {},

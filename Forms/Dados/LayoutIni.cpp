@@ -1,5 +1,7 @@
 #include "LayoutIni.h"
 
+#include "Caminhos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,7 +34,7 @@ QList<QPair<QString, QList<QPair<QString, QString>>>> le()
 
 QString LayoutIni::arquivo()
 {
-    const QString pasta = g_pasta.isEmpty() ? QCoreApplication::applicationDirPath() : g_pasta;
+    const QString pasta = g_pasta.isEmpty() ? Caminhos::pastaInstalacao() : g_pasta;
     return QDir(pasta).filePath(QStringLiteral("Layout.ini"));
 }
 

@@ -5,7 +5,7 @@
 
 namespace LayoutIni {
 QString arquivo();
-void definePasta(const QString &pasta); // tests; default: folder of the running program
+void definePasta(const QString &pasta); // tests; default: the installation folder (Caminhos::pastaInstalacao)
 // "ExibeTodosAbrir" of a window's section ("CIDADES", "CADASTROS", ...).
 void escreveExibeTodosAbrir(const QString &secao, bool exibe);
 bool leExibeTodosAbrir(const QString &secao, bool padrao);

@@ -1,5 +1,7 @@
 #include "Registro.h"
 
+#include "Caminhos.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -54,7 +56,7 @@ void Registro::defineChave(const QString &chave) { g_chave = chave; }
 
 void Registro::carregaSubstituicao()
 {
-    defineChave(chaveDoArquivo(QCoreApplication::applicationDirPath()));
+    defineChave(chaveDoArquivo(Caminhos::pastaInstalacao()));
 }
 
 QString Registro::local(const QString &chave)

@@ -16,7 +16,7 @@ public:
     // Key in use by the whole run.
     static QString chave();
     static void defineChave(const QString &chave);
-    // Reads Registro.ini beside the running program and uses the key it names.
+    // Reads Registro.ini of the installation (Caminhos::pastaInstalacao) and uses the key it names.
     static void carregaSubstituicao();
 
     // Where the values of `chave` live on this system.

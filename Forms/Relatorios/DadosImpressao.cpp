@@ -75,7 +75,10 @@ bool DadosImpressao::imprime(const QString &relatorio, const Parametros &paramet
     } catch (const std::exception &) {
         ok = false;
     }
-    if (!ok) informacao(QStringLiteral("Relatório não encontrado !"));
+    // A report that was found but whose output failed (a PDF file that cannot be written) says why.
+    if (!ok)
+        informacao(Relatorios.falhouNaSaida() && !Relatorios.ultimoErro().isEmpty() ? Relatorios.ultimoErro()
+                                                                                  : QStringLiteral("Relatório não encontrado !"));
     Relatorios.close();
     return ok;
 }

@@ -75,6 +75,7 @@ QStringList ProjetoRelatorios::nomes() const
 bool ProjetoRelatorios::executeReport(const QString &nome)
 {
     erro_.clear();
+    falhaSaida_ = false;
     const LayoutRelatorio *layout = aberto_ ? relatorio(nome) : nullptr;
     if (!layout) {
         erro_ = aberto_ ? QStringLiteral("O projeto não tem o relatório \"%1\".").arg(nome)
@@ -90,5 +91,7 @@ bool ProjetoRelatorios::executeReport(const QString &nome)
     dados.conexao = [](const QString &n) -> const FonteDados * { return ConexaoRelatorio::procura(n); };
     dados.pastaProjeto = QFileInfo(arquivo()).absolutePath();
     dados.agora = Relogio::atual().agora();
-    return Engine->executa(*layout, std::move(dados), &erro_) != SistemaRelatorios::Resultado::Falhou;
+    const bool ok = Engine->executa(*layout, std::move(dados), &erro_) != SistemaRelatorios::Resultado::Falhou;
+    falhaSaida_ = !ok && Engine->falhouNaSaida();
+    return ok;
 }

@@ -33,6 +33,9 @@ public:
 
     // Why the last open or run failed.
     const QString &ultimoErro() const { return erro_; }
+    // The last run found its report but the engine could not complete it (its output, such as a
+    // PDF file that cannot be written, failed): ultimoErro() says why.
+    bool falhouNaSaida() const { return falhaSaida_; }
     // `ProjectFile` as a path of this system.
     QString arquivo() const;
 
@@ -41,4 +44,5 @@ private:
     QHash<QString, QString> parametros_; // keys in lower case
     QString erro_;
     bool aberto_ = false;
+    bool falhaSaida_ = false;
 };

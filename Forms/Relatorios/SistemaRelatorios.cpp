@@ -54,6 +54,13 @@ void preparaImpressora(QPrinter &impressora, const DesenhoRelatorio &d, const QS
 
 } // namespace
 
+QString SistemaRelatorios::pastaDocumentos()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documentos.isEmpty() && QDir().mkpath(documentos)) return documentos;
+    return QDir::homePath();
+}
+
 QString SistemaRelatorios::pastaPdfAutomatico() { return qEnvironmentVariable(VariavelPdf); }
 
 QString SistemaRelatorios::arquivoLivre(const QString &pasta, const QString &nome)
@@ -68,6 +75,7 @@ QString SistemaRelatorios::arquivoLivre(const QString &pasta, const QString &nom
 SistemaRelatorios::Resultado SistemaRelatorios::executa(const LayoutRelatorio &layout, DadosRelatorio dados,
                                                          QString *erro)
 {
+    falhaSaida_ = false;
     DesenhoRelatorio desenho(layout, std::move(dados));
     if (!desenho.valido()) {
         if (erro) *erro = desenho.erro();
@@ -78,6 +86,7 @@ SistemaRelatorios::Resultado SistemaRelatorios::executa(const LayoutRelatorio &l
     if (!pasta.isEmpty()) {
         if (!QDir().mkpath(pasta)) {
             if (erro) *erro = QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta);
+            falhaSaida_ = true;
             return Resultado::Falhou;
         }
         return gravaPdf(desenho, arquivoLivre(pasta, layout.nome), erro, false);
@@ -90,8 +99,7 @@ SistemaRelatorios::Resultado SistemaRelatorios::executa(const LayoutRelatorio &l
     switch (opcoes.destino()) {
     case Destino::Impressora: return imprime(desenho, erro);
     case Destino::Arquivo: {
-        const QString proposta = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                     .filePath(layout.nome + QStringLiteral(".pdf"));
+        const QString proposta = QDir(pastaDocumentos()).filePath(layout.nome + QStringLiteral(".pdf"));
         const QString arquivo = Plataforma::atual().escolheArquivoSalvar(
             tituloOpcoes, proposta, RenderPDF ? RenderPDF->filtro : QString(), QStringLiteral("pdf"));
         if (arquivo.isEmpty()) return Resultado::Cancelado;
@@ -111,8 +119,10 @@ SistemaRelatorios::Resultado SistemaRelatorios::gravaPdf(DesenhoRelatorio &d, co
     }
     std::optional<Situacao> situacao;
     if (comSituacao) situacao.emplace(tituloSituacao, textoGerando, d.paginas());
-    if (!RenderPDF->grava(d, arquivo, erro, situacao ? situacao->aviso() : std::function<void(int)>()))
+    if (!RenderPDF->grava(d, arquivo, erro, situacao ? situacao->aviso() : std::function<void(int)>())) {
+        falhaSaida_ = d.valido();
         return Resultado::Falhou;
+    }
     ultimoArquivo_ = arquivo;
     return Resultado::Concluido;
 }

@@ -35,9 +35,15 @@ public:
 
     // The PDF file the last run wrote (headless or file output); empty before any.
     const QString &ultimoArquivo() const { return ultimoArquivo_; }
+    // The last run failed in its output (a PDF file or folder that cannot be written), not in
+    // its layout or data.
+    bool falhouNaSaida() const { return falhaSaida_; }
 
     static constexpr const char *VariavelPdf = "PRONTANOTA_RELATORIOS_PDF";
     static QString pastaPdfAutomatico();
+    // The folder a PDF file is proposed in: the user's documents folder, made when it is missing
+    // (a new account may have none), else the home folder.
+    static QString pastaDocumentos();
     // "{pasta}/{nome}.pdf", or the first of "{nome}_2.pdf", "{nome}_3.pdf", ... that does not exist.
     static QString arquivoLivre(const QString &pasta, const QString &nome);
 
@@ -46,4 +52,5 @@ private:
     Resultado visualiza(DesenhoRelatorio &d, QString *erro);
     Resultado imprime(DesenhoRelatorio &d, QString *erro);
     QString ultimoArquivo_;
+    bool falhaSaida_ = false;
 };

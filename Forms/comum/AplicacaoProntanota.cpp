@@ -4,12 +4,24 @@
 #include "Mensagens.h"
 #include "TextoWin1252.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 AplicacaoProntanota::AplicacaoProntanota(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Every text box of every window takes only what the database's character set stores.
     TextoWin1252::instala(this);
+    // Qt's own dialogs (open, save, print, print preview) and standard buttons in Portuguese,
+    // from the translations of the Qt installation (Debian: qt6-translations-l10n).
+    auto *qt = new QTranslator(this);
+    if (qt->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    else
+        delete qt;
 }
 
 bool AplicacaoProntanota::notify(QObject *receptor, QEvent *evento)

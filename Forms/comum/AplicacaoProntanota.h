@@ -4,6 +4,7 @@
 // message through the message service, and the program goes on with the next event.
 // Windows need no guard of their own; they catch only the errors they answer differently.
 // It also puts the character-set filter on every text box (TextoWin1252).
+// Qt's own dialogs and buttons speak Portuguese.
 
 #include <QApplication>
 

@@ -3,6 +3,7 @@
 #include "Mensagens.h"
 #include "Plataforma.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,7 +41,10 @@ QString TfManual::indice(const QString &pastaPrograma)
 TfManual *TfManual::abre(const QString &pastaPrograma, QWidget *pai)
 {
     static QPointer<TfManual> aberta;
-    const QString arquivo = indice(pastaPrograma);
+    QString arquivo = indice(pastaPrograma);
+    // The package keeps the guide beside its programs, outside the installation.
+    const QString aoLado = indice(QCoreApplication::applicationDirPath());
+    if (!QFileInfo::exists(arquivo) && QFileInfo::exists(aoLado)) arquivo = aoLado;
     if (!QFileInfo::exists(arquivo)) {
         informacao(QStringLiteral("O manual do usuário não foi encontrado na pasta do programa:\r") + arquivo);
         return nullptr;

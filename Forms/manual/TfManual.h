@@ -1,6 +1,6 @@
 #pragma once
 // The user guide inside the program: the chapters of Manual/manual (Markdown) with the pictures
-// of Manual/screenshots, both in the program folder. Links between chapters open in the window;
+// of Manual/screenshots, both in the program folder (the package keeps them beside its programs). Links between chapters open in the window;
 // web addresses go to the browser. One window at a time.
 
 #include <QDialog>

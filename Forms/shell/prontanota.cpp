@@ -14,6 +14,7 @@
 #include "TfCarregando.h"
 #include "TerminoPorSinal.h"
 #include "TfPrincipal.h"
+#include "TravasFirebird.h"
 
 #include <QDir>
 #include <QIcon>
@@ -51,6 +52,8 @@ int main(int argc, char **argv)
     AplicacaoProntanota app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Prontanota"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/prontanota.png")));
+    // Before the first connection; a folder that cannot be made is named by the login's diagnosis.
+    TravasFirebird::define(Caminhos::pastaInstalacao());
 
     if (outroProgramaInstalado()) {
         Mensagens::atual().mostra(

@@ -12,7 +12,9 @@
 #include "TesteJanelas.h"
 #include "TfCidades.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -137,6 +139,32 @@ private Q_SLOTS:
         j.reset();
         dm.reset();
         verificaMensagens();
+    }
+
+    // Qt's own dialogs and standard buttons speak Portuguese: the standard buttons, and the file
+    // dialog the open and save choices use.
+    void dialogosDoQtEmPortugues_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << QStringLiteral("Cancelar");
+        QTest::newRow("Save") << int(QDialogButtonBox::Save) << QStringLiteral("Salvar");
+        QTest::newRow("Open") << int(QDialogButtonBox::Open) << QStringLiteral("Abrir");
+        QTest::newRow("Close") << int(QDialogButtonBox::Close) << QStringLiteral("Fechar");
+    }
+    void dialogosDoQtEmPortugues()
+    {
+        QFETCH(int, botao);
+        QFETCH(QString, texto);
+        QDialogButtonBox caixa{QDialogButtonBox::StandardButton(botao)};
+        QCOMPARE(caixa.button(QDialogButtonBox::StandardButton(botao))->text().remove(QLatin1Char('&')), texto);
+
+        QFileDialog arquivo(nullptr, QStringLiteral("Salvar Como"));
+        arquivo.setOption(QFileDialog::DontUseNativeDialog);
+        arquivo.setAcceptMode(QFileDialog::AcceptSave);
+        const auto *nome = arquivo.findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+        QVERIFY(nome);
+        QVERIFY2(!nome->text().contains(QStringLiteral("File name")), qPrintable(nome->text()));
     }
 
     void terminoPeloSistema_data()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -360,6 +361,15 @@ void TesteDialogos::carregando()
     QVERIFY(c.isVisible());
     QCOMPARE(c.LabelCarregando->text(), QStringLiteral("Carregando..."));
     QTest::mouseClick(c.ImagemCarregando, Qt::LeftButton);
+    QVERIFY(!c.isVisible());
+
+    // A dialog shown while it is up (a message, the print options) is never covered by it.
+    c.mostra();
+    QWidget janela;
+    janela.show();
+    QVERIFY(c.isVisible());
+    QDialog dialogo;
+    dialogo.show();
     QVERIFY(!c.isVisible());
 }
 

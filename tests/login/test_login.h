@@ -99,6 +99,8 @@ private Q_SLOTS:
     void diagnostico();
     void semRegistroSoORegistro();
     void linksDeReparo();
+    void reinstalarPrograma_data();
+    void reinstalarPrograma();
 
     // test_login_primeiroacesso.cpp
     void primeiroAcesso_data();

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -154,11 +156,44 @@ void TesteLogin::linksDeReparo()
         QVERIFY(link->isVisible());
     clica(painel->LabelInstalarFirebird);
     clica(painel->LabelAtivarFirebird);
-    QVERIFY(!Aplicacao::programaEncerrado());
-    clica(painel->LabelReinstalarPrograma);
     QCOMPARE(plataforma->chamadasDe(QStringLiteral("abreEndereco")),
              (QStringList{QStringLiteral("abreEndereco ") + Enderecos::Firebird,
-                          QStringLiteral("abreEndereco ") + Enderecos::FirebirdAtivacao,
-                          QStringLiteral("abreEndereco ") + Enderecos::Instalacao}));
-    QVERIFY(Aplicacao::programaEncerrado());
+                          QStringLiteral("abreEndereco ") + Enderecos::FirebirdAtivacao}));
+    QVERIFY(!Aplicacao::programaEncerrado());
+}
+
+// "Reinstalar Programa" runs this installation's setup again: the settings and the database
+// that were missing are made, the login connects, and the program goes on; the maker's page
+// opens only when the setup fails (here: a file where the Dados folder should be).
+void TesteLogin::reinstalarPrograma_data()
+{
+    QTest::addColumn<bool>("falha");
+    QTest::newRow("sem registro nem banco") << false;
+    QTest::newRow("a preparação falha") << true;
+}
+void TesteLogin::reinstalarPrograma()
+{
+    QFETCH(bool, falha);
+    qputenv("PRONTANOTA_INSTALACAO", QFile::encodeName(inst->pasta()));
+    const auto fim = qScopeGuard([] { qunsetenv("PRONTANOTA_INSTALACAO"); });
+    for (const char *v : {"NomeServidor", "IPServidor", "PathBancoDados", "PathPrograma"}) Registro::apaga(QLatin1String(v));
+    QVERIFY(QFile::remove(inst->banco()));
+    if (falha) {
+        QVERIFY(QDir(inst->pasta() + QStringLiteral("/Dados")).removeRecursively());
+        QFile arquivo(inst->pasta() + QStringLiteral("/Dados"));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    }
+    abreLogin();
+    QVERIFY(!login->conectado());
+    if (falha)
+        msgs->espera(QStringLiteral("Não foi possível reinstalar o programa em ") + inst->pasta() + QStringLiteral(":\r"));
+    else
+        msgs->espera(QStringLiteral("Programa reinstalado. Conectado com sucesso!"));
+    clica(login->painelConexao->LabelReinstalarPrograma);
+    QCOMPARE(login->conectado(), !falha);
+    QCOMPARE(QFileInfo(inst->banco()).isFile(), !falha);
+    QCOMPARE(Registro::leTexto(QStringLiteral("PathPrograma")).isEmpty(), falha);
+    QCOMPARE(plataforma->chamadasDe(QStringLiteral("abreEndereco")),
+             falha ? QStringList{QStringLiteral("abreEndereco ") + Enderecos::Instalacao} : QStringList{});
+    QVERIFY(!Aplicacao::programaEncerrado());
 }

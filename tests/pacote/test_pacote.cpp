@@ -1,6 +1,9 @@
-// The Debian package as `make deb` builds it: its files and dependencies, the menu entries of
-// the package and of the setup (desktop-file-validate), and the first start of the unpacked
-// package on a new user's home, up to the login window with the program's icon.
+// The Debian package as `make deb` builds it: its files and dependencies, lintian's verdict, the
+// menu entries of the package and of the setup (desktop-file-validate), and the first start of
+// the unpacked package on a new user's home, up to the login window with the program's icon;
+// the starter's window when the setup fails; the first start as a second, ordinary account.
+
+#include "OutraConta.h"
 
 #include <QDir>
 #include <QDateTime>
@@ -8,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +47,13 @@ QProcessEnvironment usuarioNovo(const QString &pasta)
     e.remove(QStringLiteral("PRONTANOTA_BASE"));
     e.remove(QStringLiteral("QT_QPA_PLATFORM"));
     return e;
+}
+
+// The log of the preparations of a home's installation.
+QString registroPreparacao(const QString &home)
+{
+    QFile f(home + QStringLiteral("/.local/state/prontanota/preparacao.log"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 } // namespace
@@ -94,8 +105,12 @@ private slots:
             QStringLiteral("usr/lib/prontanota/prontanota.png"),
             QStringLiteral("usr/share/applications/instalora.desktop"),
             QStringLiteral("usr/share/applications/prontanota.desktop"),
+            QStringLiteral("usr/share/doc/prontanota/changelog.gz"),
+            QStringLiteral("usr/share/doc/prontanota/copyright"),
             QStringLiteral("usr/share/icons/hicolor/256x256/apps/prontanota.png"),
             QStringLiteral("usr/share/icons/hicolor/scalable/apps/prontanota.svg"),
+            QStringLiteral("usr/share/man/man1/instalora.1.gz"),
+            QStringLiteral("usr/share/man/man1/prontanota.1.gz"),
         };
         QCOMPARE(arquivos, esperados);
         QVERIFY(s.texto.contains(QStringLiteral("./usr/bin/instalora -> prontanota")));
@@ -111,8 +126,11 @@ private slots:
         QStringList pacotes;
         for (const QString &d : s.texto.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts))
             pacotes << d.trimmed().section(QLatin1Char(' '), 0, 0);
+        // Besides the libraries: what the programs load or run (the engine, the fonts of the windows
+        // and layouts with their italics, Qt's translations, ping, xdg-open).
         for (const char *p : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6", "libqt6network6",
-                              "libfbclient2", "firebird3.0-server-core", "libc6", "libstdc++6"})
+                              "libfbclient2", "firebird3.0-server-core", "libc6", "libstdc++6", "fonts-dejavu-core",
+                              "fonts-dejavu-extra", "qt6-translations-l10n", "iputils-ping", "xdg-utils"})
             QVERIFY2(pacotes.contains(QLatin1String(p)), qPrintable(s.texto));
         for (const QString &p : pacotes) {
             const Saida q = executa(QStringLiteral("dpkg-query"), {QStringLiteral("-W"), QStringLiteral("-f=${Status}"), p});
@@ -120,6 +138,23 @@ private slots:
         }
         QCOMPARE(executa(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Package")}).texto.trimmed(),
                  QStringLiteral("prontanota"));
+    }
+
+    // Lintian, which the project's own set-up installs, finds no error (nor warning) in the
+    // package; it has no maintainer scripts: removing it leaves the users' installations.
+    void lintian()
+    {
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        QVERIFY2(!lintian.isEmpty(), "lintian não está instalado (pacote lintian; `make test` o instala)");
+        const Saida s = executa(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
+        QVERIFY2(s.codigo == 0, qPrintable(s.texto));
+        const Saida lista = executa(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("dpkg-deb --ctrl-tarfile \"$1\" | tar -t"),
+                                                          QStringLiteral("sh"), deb});
+        QCOMPARE(lista.codigo, 0);
+        QStringList arquivos = lista.texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        arquivos.removeAll(QStringLiteral("./"));
+        arquivos.sort();
+        QCOMPARE(arquivos, (QStringList{QStringLiteral("./control"), QStringLiteral("./md5sums")}));
     }
 
     // The package's entries and those the setup writes for an installation, also in a folder
@@ -152,10 +187,10 @@ private slots:
         }
     }
 
-    // The menu's commands on a new user's home: the starter copies the programs into
-    // ~/Brelo/Prontanota, the setup creates the database, and the login window shows with the
-    // program's icon; then Instalora's window, with it too (a headless X server, so that the
-    // windows can be found from outside).
+    // The menu's commands on a new user's home: the setup makes ~/Brelo/Prontanota with its
+    // database and lock folder (no copy of the programs: they run from the package's folder), and
+    // the login window shows with the program's icon; then Instalora's window, with it too (a
+    // headless X server, so that the windows can be found from outside).
     void primeiroInicio()
     {
         const QString casa = temp.filePath(QStringLiteral("inicio"));
@@ -179,10 +214,12 @@ private slots:
             QVERIFY2(s.texto.contains(QLatin1String(programa) + QStringLiteral(": _NET_WM_ICON(CARDINAL) = 256, 256,")),
                      qPrintable(s.texto));
         const QString pasta = casa + QStringLiteral("/home/Brelo/Prontanota/");
-        for (const char *f : {"prontanota", "Instalora", "prontanota-setup", "Dados/BD.FDB", "Relatorios/Relatorios.rav",
-                              "Manual/manual/README.md", "Manual/screenshots/notas.png"})
+        for (const char *f : {"Dados/BD.FDB", "Relatorios/Relatorios.rav", ".travas"})
             QVERIFY2(QFile::exists(pasta + QLatin1String(f)), f);
+        for (const char *f : {"prontanota", "Instalora", "prontanota-setup", "prontanota.png", "Manual"})
+            QVERIFY2(!QFile::exists(pasta + QLatin1String(f)), f);
         QVERIFY(QFile::exists(casa + QStringLiteral("/home/.config/Brelo/Prontanota.ini")));
+        QVERIFY(registroPreparacao(casa + QStringLiteral("/home")).contains(QStringLiteral("Instalação pronta.\n")));
 
         // After a package update the next start brings the new files in and keeps the data.
         QFile rav(pasta + QStringLiteral("Relatorios/Relatorios.rav"));
@@ -198,6 +235,66 @@ private slots:
         QVERIFY(novo.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
         QVERIFY(novo.readAll() == original.readAll());
         if (banco.isValid()) QCOMPARE(QFileInfo(pasta + QStringLiteral("Dados/BD.FDB")).birthTime(), banco);
+    }
+
+    // A setup that fails (here a file stands where the installation folder should be): the
+    // starter shows its reason in a window, keeps it in the log, and starts the program after it.
+    void falhaDaPreparacaoNaJanela()
+    {
+        const QString casa = temp.filePath(QStringLiteral("falha"));
+        QProcessEnvironment ambiente = usuarioNovo(casa);
+        QDir().mkpath(casa + QStringLiteral("/home/Brelo"));
+        QFile bloqueio(casa + QStringLiteral("/home/Brelo/Prontanota"));
+        QVERIFY(bloqueio.open(QIODevice::WriteOnly));
+        bloqueio.close();
+        const QString roteiro = QStringLiteral(
+            "\"$1/prontanota\" & p=$!\n"
+            "w=$(timeout 60 xdotool search --sync --onlyvisible --name '^Prontanota$' | head -1)\n"
+            "echo \"aviso: $w\"\n"
+            "xdotool key --window \"$w\" Return\n"
+            "l=$(timeout 60 xdotool search --sync --onlyvisible --name 'Seja Bem Vindo ao Prontanota' | head -1)\n"
+            "echo \"login: $l\"\n"
+            "kill $p; wait $p\n");
+        const Saida s = executa(QStringLiteral("xvfb-run"),
+                                {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1366x768x24"),
+                                 QStringLiteral("sh"), QStringLiteral("-c"), roteiro, QStringLiteral("sh"),
+                                 raiz + QStringLiteral("/usr/bin")},
+                                ambiente);
+        QVERIFY2(s.texto.contains(QRegularExpression(QStringLiteral("aviso: \\d+\n"))), qPrintable(s.texto));
+        QVERIFY2(s.texto.contains(QRegularExpression(QStringLiteral("login: \\d+\n"))), qPrintable(s.texto));
+        QVERIFY2(registroPreparacao(casa + QStringLiteral("/home")).contains(QStringLiteral("\nERRO: ")),
+                 qPrintable(registroPreparacao(casa + QStringLiteral("/home"))));
+    }
+
+    // The first start as a second, ordinary account of the computer, after root used the
+    // embedded engine (the cases above): its installation is made and the login opens.
+    void primeiroInicioOutraConta()
+    {
+        OutraConta conta;
+        if (!conta.disponivel()) QSKIP(qPrintable(conta.erro()));
+        // The unpacked package, readable by the account.
+        QFile::setPermissions(temp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const QString home = conta.pastaDaConta(QStringLiteral("home"));
+        const QString roteiro = QStringLiteral(
+            "\"$1/prontanota\" & p=$!\n"
+            "l=$(timeout 90 xdotool search --sync --onlyvisible --name 'Seja Bem Vindo ao Prontanota' | head -1)\n"
+            "echo \"login: $l\"\n"
+            "kill $p; wait $p\n");
+        const OutraConta::Saida s = conta.executa(
+            QStringLiteral("xvfb-run"),
+            {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1366x768x24"), QStringLiteral("sh"),
+             QStringLiteral("-c"), roteiro, QStringLiteral("sh"), raiz + QStringLiteral("/usr/bin")},
+            [&] {
+                QProcessEnvironment e = conta.ambiente(home);
+                e.remove(QStringLiteral("QT_QPA_PLATFORM"));
+                return e;
+            }());
+        QVERIFY2(s.texto.contains(QRegularExpression(QStringLiteral("login: \\d+\n"))), qPrintable(s.texto));
+        const QString pasta = home + QStringLiteral("/Brelo/Prontanota/");
+        QVERIFY(QFileInfo(pasta + QStringLiteral("Dados/BD.FDB")).isFile());
+        QCOMPARE(QFileInfo(pasta + QStringLiteral(".travas")).ownerId(), QFileInfo(home).ownerId());
+        QVERIFY(registroPreparacao(home).contains(QStringLiteral("Instalação pronta.\n")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "AtalhoDesktop.h"
 #include "DialogosArquivo.h"
 #include "FirebirdSistema.h"
+#include "MensagensRoteiro.h"
 #include "PlataformaGravadora.h"
 #include "PlataformaSistema.h"
 #include "ProcessosSistema.h"
@@ -103,6 +104,7 @@ private slots:
     void scriptOculto_data();
     void scriptOculto();
     void pingLocal();
+    void semNavegadorAvisa();
     void pingRecusaHostInvalido_data();
     void pingRecusaHostInvalido();
     void teclasPelosLeds_data();
@@ -435,6 +437,26 @@ void TestPlataforma::pingLocal()
     if (!r.respondeu && r.saida.contains("permit", Qt::CaseInsensitive)) QSKIP("ping not permitted here");
     QVERIFY2(r.respondeu, qPrintable(r.saida));
     QVERIFY(r.saida.contains("127.0.0.1"));
+}
+
+// A web address on a computer without any browser: the user is told so, nothing is started.
+void TestPlataforma::semNavegadorAvisa()
+{
+    const QByteArray path = qgetenv("PATH"), navegador = qgetenv("BROWSER");
+    const QString vazia = casa_.path() + QStringLiteral("/sem-programas");
+    QDir().mkpath(vazia);
+    qputenv("PATH", QFile::encodeName(vazia));
+    qunsetenv("BROWSER");
+    MensagensRoteiro msg;
+    msg.espera(QStringLiteral("Não há navegador de internet instalado neste computador para abrir a página:\r"
+                              "https://www.brelo.com.br/suporte/"));
+    Plataforma &p = sistema_;
+    const bool aberto = p.abreEndereco(QStringLiteral("https://www.brelo.com.br/suporte/"));
+    qputenv("PATH", path);
+    if (!navegador.isNull()) qputenv("BROWSER", navegador);
+    QVERIFY(!aberto);
+    QString porque;
+    QVERIFY2(msg.verificaFim(&porque), qPrintable(porque));
 }
 
 void TestPlataforma::pingRecusaHostInvalido_data()

@@ -4,13 +4,17 @@
 
 #include "test_rede.h"
 
+#include "AbridorJanelas.h"
 #include "Aplicacao.h"
+#include "CalculoLembretes.h"
 #include "Enderecos.h"
 #include "ErroBD.h"
 #include "Registro.h"
 #include "ServidorTeste.h"
 #include "TesteJanelas.h"
 #include "TfComandosSQL.h"
+#include "MenuPrincipal.h"
+#include "TfPrincipal.h"
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QString PorNomeOk = QStringLiteral("Conexão com o banco de dados pelo Nome OK !");
@@ -122,6 +127,46 @@ private Q_SLOTS:
         QCOMPARE(dm->nomeBanco(), servidor->nomeBanco(dm->PathBancoDados));
         Dados::reabre(dm->LookupEstados);
         QCOMPARE(dm->LookupEstados.recordCount(), 27);
+    }
+
+    // The default (embedded) installation made the server from the real main window, whose
+    // notice board keeps a connection of its own to the file: every connection of the program
+    // is closed before the server opens the file, so the server role is accepted.
+    void servidorPelaJanelaPrincipal()
+    {
+        principal.reset();
+        AbridorJanelas::registra(TipoJanela::Rede, [](QWidget *pai) { return new TfRede(pai); });
+        auto fp = std::make_unique<TfPrincipal>();
+        fp->mostraComputador(QStringLiteral("ESTACAO01"), QStringLiteral("192.168.0.10"));
+        dm->CodUsuarioLogado = Dados::CodigoMaster;
+        dm->NomeUsuarioLogado = QStringLiteral("MASTER");
+        fp->concluiLogin();
+        QTRY_VERIFY_WITH_TIMEOUT(!fp->CalculoQuadro->ocupado(), 10000);
+
+        firebirdInstalado();
+        msg->espera(PorNomeOk).espera(PorIPOk).espera(Ativado).espera(QStringLiteral("ANOTE estas informações:"));
+        msg->espera(QStringLiteral("Como este é o Servidor"), BotaoNao).espera(Fecha);
+        // The window is modal: driven from the event loop once it is open.
+        QTimer passos;
+        connect(&passos, &QTimer::timeout, fp.get(), [&] {
+            auto *j = fp->findChild<TfRede *>();
+            if (!j || !j->isVisible() || !j->TabPassoaPasso->isVisible()) return;
+            passos.stop();
+            clica(j->ButConcluir); // hides the help panel
+            j->EditPortaServidor->setText(QString::number(servidor->porta()));
+            clica(j->ButConcluir);
+        });
+        passos.start(10);
+        fp->MainMenu1->Emredeconfigurar1->trigger();
+        AbridorJanelas::remove(TipoJanela::Rede);
+
+        QVERIFY(Aplicacao::programaEncerrado());
+        QVERIFY(!Registro::leBooleano(QStringLiteral("VersaoEmbarcada")));
+        QCOMPARE(Registro::leTexto(QStringLiteral("Server")), QStringLiteral("S"));
+        fp.reset();
+        dm.reset();
+        dm = inst->conectaDados();
+        QCOMPARE(dm->nomeBanco(), servidor->nomeBanco(dm->PathBancoDados));
     }
 
     // A client whose pings fail but whose database answers by name is accepted.

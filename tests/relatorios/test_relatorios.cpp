@@ -14,11 +14,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -324,7 +326,8 @@ private Q_SLOTS:
         QTest::newRow("projeto binário") << "binario" << "RelacaoCidades" << naoEncontrado;
         QTest::newRow("valor de tipo errado") << "tipo errado" << "RelacaoCidades" << naoEncontrado;
         QTest::newRow("conexão não registrada") << "sem conexao" << "RelacaoCidades" << naoEncontrado;
-        QTest::newRow("pasta de saída impossível") << "saida impossivel" << "RelacaoCidades" << naoEncontrado;
+        // The output's own reason (the message names the folder, filled in below).
+        QTest::newRow("pasta de saída impossível") << "saida impossivel" << "RelacaoCidades" << QString();
     }
     void mensagensDaExecucao()
     {
@@ -352,6 +355,7 @@ private Q_SLOTS:
             QFile bloqueio(saida->filePath(QStringLiteral("arquivo")));
             QVERIFY(bloqueio.open(QIODevice::WriteOnly));
             qputenv(SistemaRelatorios::VariavelPdf, QFile::encodeName(bloqueio.fileName() + QStringLiteral("/sub")));
+            mensagem = QStringLiteral("Não foi possível criar a pasta %1.").arg(bloqueio.fileName() + QStringLiteral("/sub"));
         }
 
         msgs->espera(mensagem);
@@ -447,6 +451,41 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(destino), gravado);
         QCOMPARE(impressao->ultimoArquivoPdf(), gravado ? destino : QString());
         if (gravado) QVERIFY(leituraPdf(destino).contains(QStringLiteral("CAMPINAS")));
+    }
+
+    // Printing to a file on a new account, whose home has no documents folder: the file is
+    // proposed there, the folder made; a file that cannot be written gives that reason, not
+    // "Relatório não encontrado !".
+    void arquivoPdfNumaContaNova()
+    {
+        qunsetenv(SistemaRelatorios::VariavelPdf);
+        QTemporaryDir casa;
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        const auto volta = qScopeGuard([&] { qputenv("HOME", home); });
+        PlataformaGravadora plataforma;
+        const QString impossivel = saida->filePath(QStringLiteral("nao/existe/cidades.pdf"));
+        plataforma.respostasDialogos = {impossivel};
+        insereCidade(1, QStringLiteral("CAMPINAS"), QStringLiteral("SP"));
+        auto q = consulta(QStringLiteral("select CD_CODIGO, CD_NOME, CD_UF, CD_EXIBIR from CIDADES"));
+        ConexaoRelatorio rv(QStringLiteral("RVCidades"), *q);
+        QTimer::singleShot(0, this, [] {
+            auto *d = qobject_cast<DialogoOpcoesImpressao *>(QApplication::activeModalWidget());
+            if (!d) return;
+            d->RadioArquivo->click();
+            d->ButOk->click();
+        });
+        msgs->espera(QStringLiteral("Não foi possível criar ") + impossivel);
+        QVERIFY(!impressao->imprime(QStringLiteral("RelacaoCidades"),
+                                    impressao->parametrosLista(QStringLiteral("Relação de Cidades"), QString()), q.get()));
+        QString porque;
+        QVERIFY2(msgs->verificaFim(&porque), qPrintable(porque));
+        const QStringList escolhas = plataforma.chamadasDe(QStringLiteral("escolheArquivoSalvar"));
+        QCOMPARE(escolhas.size(), 1);
+        const QString documentos = casa.path() + QStringLiteral("/Documents");
+        QVERIFY2(escolhas.at(0).contains(QStringLiteral(" | ") + documentos + QStringLiteral("/RelacaoCidades.pdf")),
+                 qPrintable(escolhas.at(0)));
+        QVERIFY(QFileInfo(documentos).isDir());
     }
 
     // Placeholders and formats as the layouts print them.

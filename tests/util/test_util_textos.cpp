@@ -5,6 +5,7 @@
 #include "uFuncoes.h"
 
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -173,4 +174,18 @@ void TesteUtil::nomeEnderecoComputador()
         QVERIFY2(ipv4.match(endereco).hasMatch(), qPrintable(endereco));
     }
     QVERIFY(erro.isEmpty());
+
+    // A name the hosts file maps to a loopback address (Debian's "127.0.1.1 {name}") gives the
+    // address the other computers of the network reach this one by.
+    QStringList daRede;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (!f.testFlag(QNetworkInterface::IsUp) || !f.testFlag(QNetworkInterface::IsRunning)
+            || f.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries())
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.ip().isLoopback()) daRede << e.ip().toString();
+    }
+    if (daRede.isEmpty()) QSKIP("no network interface besides the loopback one");
+    QVERIFY2(daRede.contains(endereco), qPrintable(endereco + QStringLiteral(" / ") + daRede.join(QLatin1Char(' '))));
 }

@@ -3,6 +3,7 @@
 // Works on a temporary installation; nothing of the user's own installation is touched.
 
 #include "AbridorJanelas.h"
+#include "AplicacaoProntanota.h"
 #include "TfBackup.h"
 #include "TfInstalora.h"
 #include "Dados.h"
@@ -15,6 +16,7 @@
 #include "PlataformaGravadora.h"
 #include "Registro.h"
 #include "SistemaRelatorios.h"
+#include "TravasFirebird.h"
 #include "TfBairros.h"
 #include "TfCadastrosGerais.h"
 #include "TfCidades.h"
@@ -353,7 +355,7 @@ void notasSimplificadas(Dados &m)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoProntanota app(argc, argv); // Qt's own texts in Portuguese, as in the programs
     if (app.arguments().size() != 2) {
         qWarning("uso: capturas <pasta>");
         return 2;
@@ -364,6 +366,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
     qputenv("PRONTANOTA_BASE", QFile::encodeName(temp.path()));
     const QString pasta = temp.filePath(QStringLiteral("Prontanota"));
+    TravasFirebird::define(pasta);
     Instalacao::prepara(pasta, QDate::currentDate());
     QFile::copy(QStringLiteral(PN_RELATORIOS_RAV), pasta + QStringLiteral("/Relatorios/Relatorios.rav"));
     Registro::escreveTexto(QStringLiteral("RecenteInstal"), QStringLiteral("N"));

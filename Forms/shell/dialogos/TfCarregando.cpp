@@ -3,6 +3,8 @@
 #include "EstiloDialogo.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,10 +125,26 @@ void TfCarregando::mostra(const QString &texto)
     show();
     raise();
     repaint();
+    QCoreApplication::instance()->installEventFilter(this);
     // The caller's work starts right after this: paint now, but take no user input.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfCarregando::fecha() { hide(); }
+void TfCarregando::fecha()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    hide();
+}
+
+bool TfCarregando::eventFilter(QObject *o, QEvent *e)
+{
+    // Always on top, the splash would hide a dialog or a message shown meanwhile (the print
+    // options, a file dialog, an error): it gives way to it.
+    if (e->type() == QEvent::Show && o != this && o->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(o);
+        if (w->isWindow() && (qobject_cast<QDialog *>(w) || w->isModal())) fecha();
+    }
+    return QWidget::eventFilter(o, e);
+}
 
 void TfCarregando::ImagemCarregandoClick() { fecha(); }

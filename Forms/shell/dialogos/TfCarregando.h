@@ -33,12 +33,16 @@ public:
     // The splash every window uses, created on first use.
     static TfCarregando &instancia();
 
-    // Shows the splash with `texto` and paints it at once, before the caller's work starts.
+    // Shows the splash with `texto` and paints it at once, before the caller's work starts. A
+    // dialog or message shown while it is up closes it, so that it never covers one.
     void mostra(const QString &texto = QStringLiteral("Carregando..."));
     void fecha();
 
     Ampulheta *ImagemCarregando;
     QLabel *LabelCarregando;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private slots:
     void ImagemCarregandoClick();

@@ -1,6 +1,8 @@
 #include "DiagnosticoConexao.h"
 
+#include "AcessoPastas.h"
 #include "Caminhos.h"
+#include "Registro.h"
 #include "ServidorFirebird.h"
 #include "uFuncoes.h"
 
@@ -10,6 +12,12 @@
 namespace {
 QString q(const char *texto) { return QString::fromUtf8(texto); }
 } // namespace
+
+void DiagnosticoConexao::verificaPermissao(const QStringList &caminhos)
+{
+    const QString sem = AcessoPastas::semPermissao(caminhos);
+    if (!sem.isEmpty()) registra(Permissao, false, {AcessoPastas::mensagem(sem)});
+}
 
 void DiagnosticoConexao::registra(Verificacao v, bool passou, const QStringList &texto)
 {
@@ -23,11 +31,15 @@ void DiagnosticoConexao::verificaRegistro(bool preenchido)
     registra(Registro, preenchido,
              {preenchido ? q(" - Informações de registro preenchidas.")
                          : q(" - Registro com problema. É necessário REINSTALAR o programa. Clique abaixo REINSTALAR PROGRAMA")});
+    if (!preenchido) {
+        const QString instalacao = Caminhos::pastaInstalacao();
+        verificaPermissao({Registro::local(Registro::chave()), instalacao, instalacao + QStringLiteral("/Dados")});
+    }
 }
 
 void DiagnosticoConexao::verifica(const Valores &v, ServidorFirebird &servidor)
 {
-    for (int i = Pasta; i < Total; ++i) resultados_[i] = {};
+    for (int i = Permissao; i < Total; ++i) resultados_[i] = {};
     embarcada_ = v.VersaoEmbarcada;
 
     const bool informado = !v.NomeServidor.isEmpty() && !v.PathBancoDados.isEmpty();
@@ -61,7 +73,13 @@ void DiagnosticoConexao::verifica(const Valores &v, ServidorFirebird &servidor)
              {v.NomeServidor == QLatin1String("127.0.0.1") ? q(" - Conexão local.")
                                                           : q(" - Conexão com o servidor (pelo nome do computador) OK.")});
 
-    if (v.VersaoEmbarcada) return;
+    if (v.VersaoEmbarcada) {
+        // The engine writes the database file and its lock folder as this account.
+        if (pasta.isEmpty()) return;
+        verificaPermissao({pasta, pasta + QStringLiteral("/Dados"), pasta + QStringLiteral("/Dados/BD.FDB"),
+                           qEnvironmentVariable("FIREBIRD_LOCK")});
+        return;
+    }
     const bool instalado = !servidor.instalado().isEmpty();
     registra(Instalado, instalado,
              {instalado ? q(" - Firebird instalado.")
@@ -88,9 +106,15 @@ QStringList DiagnosticoConexao::mensagens() const
 {
     QStringList l{q("VERIFICAR: O Que NÃO Está Bem"), QStringLiteral(" ")};
     const Resultado &registro = resultados_[Registro];
-    if (embarcada_)
+    // A folder of another account is the reason, not an open program nor a broken installation.
+    const Resultado &permissao = resultados_[Permissao];
+    if (permissao.feito && !permissao.passou) {
+        l << permissao.texto;
+        if (!registro.passou) return l;
+    } else if (embarcada_) {
         l << q("Talvez o programa JÁ ESTEJA ABERTO! Feche esta janela e abra o programa que está minimizado ou então "
                "REINICIE SEU COMPUTADOR!");
+    }
     if (!registro.passou) return l << registro.texto;
     if (resultados_[Pasta].feito && !resultados_[Pasta].passou) return l << resultados_[Pasta].texto;
 

@@ -2,6 +2,7 @@
 // connection panel's actions.
 #include "TfLogin.h"
 
+#include "AcessoPastas.h"
 #include "Aplicacao.h"
 #include "Caminhos.h"
 #include "Dados.h"
@@ -9,6 +10,7 @@
 #include "Enderecos.h"
 #include "ErroBD.h"
 #include "FormatoData.h"
+#include "Instalacao.h"
 #include "JanelaPrincipal.h"
 #include "Mensagens.h"
 #include "PainelConexao.h"
@@ -287,11 +289,34 @@ void TfLogin::ButModoRedeClick()
                               "E clique ALTERAR CAMINHO!"));
 }
 
-// "Reinstalar Programa" of the connection panel.
+// "Reinstalar Programa" of the connection panel: the setup of this installation runs again (it
+// makes the folders, the database and the settings that are missing and keeps what exists), then
+// the settings load again. The maker's installation page opens only when that fails.
 void TfLogin::LabelReinstalarProgramaClick()
 {
-    Plataforma::atual().abreEndereco(Enderecos::Instalacao);
-    EncerraPrograma();
+    const QString pasta = Caminhos::pastaInstalacao();
+    QString erro;
+    const QString sem = AcessoPastas::semPermissao({Registro::local(Registro::chave()), pasta, pasta + QStringLiteral("/Dados")});
+    if (!sem.isEmpty()) {
+        erro = AcessoPastas::mensagem(sem).mid(3);
+    } else {
+        try {
+            Instalacao::prepara(pasta, hoje());
+        } catch (const ErroBD &e) {
+            erro = e.mensagem();
+        }
+    }
+    if (!erro.isEmpty()) {
+        informacao(QStringLiteral("Não foi possível reinstalar o programa em %1:\r%2").arg(QDir::toNativeSeparators(pasta), erro));
+        Plataforma::atual().abreEndereco(Enderecos::Instalacao);
+        return;
+    }
+    CarregaConfiguracoes();
+    if (encerrado_) return;
+    PosicionaFoco();
+    informacao(conectado_ ? QStringLiteral("Programa reinstalado. Conectado com sucesso!")
+                          : QStringLiteral("Programa reinstalado, mas a tentativa de conexão não deu certo. Veja a lista "
+                                           "de verificação."));
 }
 
 void TfLogin::LabelAlterarCaminhoClick()

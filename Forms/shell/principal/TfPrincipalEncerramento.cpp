@@ -136,7 +136,8 @@ void TfPrincipal::RodaAtualizadorSilencioso()
     const QString programa = QStringLiteral("Instalora");
 #endif
     const QString pasta = Caminhos::deWindows(d.PathPrograma);
-    if (!Plataforma::atual().iniciaPrograma(pasta + programa, {}, pasta))
+    const QString doPacote = Caminhos::programaDoPacote(programa);
+    if (!Plataforma::atual().iniciaPrograma(doPacote.isEmpty() ? pasta + programa : doPacote, {}, pasta))
         informacao(QStringLiteral("Não foi possível iniciar o Instalora. Abra-o na pasta do programa para concluir "
                                   "a atualização."));
     atualizacaoSilenciosa_ = true;

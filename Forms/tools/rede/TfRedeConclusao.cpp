@@ -8,6 +8,7 @@
 #include "Dados.h"
 #include "Enderecos.h"
 #include "ErroBD.h"
+#include "JanelaPrincipal.h"
 #include "LabelClicavel.h"
 #include "Mensagens.h"
 #include "Plataforma.h"
@@ -152,7 +153,10 @@ void TfRede::ButConcluirClick()
         ip = i;
     }
 
-    // From here on the program ends, whatever the outcome.
+    // From here on the program ends, whatever the outcome. Every connection of the program to
+    // the file is closed first, the notice board's own included: the server opens the file
+    // only when no other process holds it.
+    if (JanelaPrincipal *j = JanelaPrincipal::atual()) j->ParaLembretes();
     Dados &d = dados();
     try {
         d.FechaTabelas();
