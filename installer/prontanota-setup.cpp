@@ -29,6 +29,7 @@ int main(int argc, char **argv)
                 if (feito == total || feito % 20 == 0)
                     saida << "Preparando o banco de dados: " << feito << '/' << total << '\n' << Qt::flush;
             });
+            if (!r.aviso.isEmpty()) saida << QString(r.aviso).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
             if (r.bancoCriado) saida << "Banco de dados criado em " << args.at(2) << "/Dados/BD.FDB\n";
             if (r.registroEscrito) saida << "Configuração da instalação gravada.\n";
             if (menu) {

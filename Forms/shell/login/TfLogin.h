@@ -92,6 +92,7 @@ private:
     void CarregaEmpresas();
     void AbreEmpresaLogada();
     void DefineProjetoRelatorios();
+    void RecuperaRestauracao();
     void BancoAntigo();
     QStringList MensagensConexao(const QString &erro) const;
     void ButAlterarCaminhoClick();

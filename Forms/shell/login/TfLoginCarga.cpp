@@ -17,6 +17,7 @@
 #include "Registro.h"
 #include "Relogio.h"
 #include "LabelClicavel.h"
+#include "TrocaBanco.h"
 #include "uFuncoes.h"
 
 #include <QComboBox>
@@ -96,6 +97,7 @@ void TfLogin::CarregaConfiguracoes()
     painelConexao->defineModo(d.VersaoEmbarcada);
     MostraComputador();
 
+    RecuperaRestauracao();
     Conecta();
     if (!conectado_) return;
 
@@ -234,6 +236,19 @@ void TfLogin::AbreEmpresaLogada()
 void TfLogin::DefineProjetoRelatorios()
 {
     if (DadosImpressao::existe()) DadosImpressao::instancia().defineProjeto();
+}
+
+// A restore that a crash interrupted is undone before the database is opened. The package's
+// starter runs the setup before the program, which may have done it already: what was done
+// is told here either way.
+void TfLogin::RecuperaRestauracao()
+{
+    const auto &d = dados();
+    if (d.Server != Sim && !d.VersaoEmbarcada) return; // the server's folders are not this computer's
+    if (d.DataBase.conectado()) return;                // a running program (a change of user)
+    const QString banco = QDir::cleanPath(Caminhos::deWindows(d.PathBancoDados));
+    TrocaBanco::recupera(banco, QDir::cleanPath(Caminhos::deWindows(d.PathPrograma) + QStringLiteral("/Dados/BDANTESREST.FDB")));
+    if (const QString aviso = TrocaBanco::tomaAviso(banco); !aviso.isEmpty()) informacao(aviso);
 }
 
 void TfLogin::BancoAntigo()
