@@ -499,6 +499,27 @@ void TestePrincipal::restaurar()
     }
 }
 
+// Either note window open refuses the restore: the swap of the file would take its pending
+// edit and its open lists with it.
+void TestePrincipal::restaurarComNotasAbertas_data()
+{
+    QTest::addColumn<TipoJanela>("tipo");
+    QTest::newRow("notas") << TipoJanela::NotaPromissoria;
+    QTest::newRow("notas simplificadas") << TipoJanela::NotaPromissoriaLite;
+}
+
+void TestePrincipal::restaurarComNotasAbertas()
+{
+    QFETCH(TipoJanela, tipo);
+    dm->Server = QStringLiteral("S");
+    AbridorJanelas::registra(tipo, [](QWidget *pai) { return new JanelaFalsa(pai); });
+    QVERIFY(fp->abre(tipo));
+    msg->espera(QStringLiteral("FECHE as telas abertas primeiro!"));
+    fp->RestaurarBD();
+    QCOMPARE(BackupFalso::pedidos, QStringList());
+    QVERIFY(!Aplicacao::programaEncerrado());
+}
+
 void TestePrincipal::sair_data()
 {
     QTest::addColumn<int>("tag");

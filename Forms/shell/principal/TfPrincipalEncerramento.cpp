@@ -110,7 +110,7 @@ void TfPrincipal::RestaurarBD()
         avisoOk(QStringLiteral("Este não é o Servidor! Não é possível restaurar!"));
         return;
     }
-    if (telasAbertas()) {
+    if (telasAbertas() || janelaAberta(TipoJanela::NotaPromissoriaLite)) {
         avisoOk(QStringLiteral("FECHE as telas abertas primeiro!"));
         return;
     }

@@ -214,6 +214,12 @@ bool TfBackup::restaura(const QString &backup)
     progresso(ListaProgressoRest, QStringLiteral("Preparando ambiente para restaurar o backup..."));
     habilita(false);
 
+    // Another computer writing into the file would go on writing into the one moved aside.
+    if (const QString emUso = CopiaBanco::emUso(d.DataBase); !emUso.isEmpty()) {
+        recusaRestauracao(emUso);
+        return false;
+    }
+
     // The backup is copied beside the database, flushed to disk and opened before the
     // database is touched.
     ArquivosDuraveis::remove(arquivos.chegando);
@@ -236,12 +242,16 @@ bool TfBackup::restaura(const QString &backup)
 
     progresso(ListaProgressoRest, QStringLiteral("Desconectando com a base de dados"));
     if (JanelaPrincipal *j = JanelaPrincipal::atual()) j->ParaLembretes();
+    const QString nome = d.DataBase.nome;
+    const QStringList parametros = d.DataBase.parametros;
     d.FechaTabelas();
     espera(3000);
 
-    // The marker makes the next start undo a swap that a crash stops half-way.
-    if (!troca.marca()) {
-        problema = QStringLiteral("A pasta do banco de dados não pôde ser gravada.");
+    // A computer that opened the program meanwhile; then the swap starts at once. The marker
+    // makes the next start undo a swap that a crash stops half-way.
+    problema = CopiaBanco::emUso(nome, parametros);
+    if (problema.isEmpty() && !troca.marca()) problema = QStringLiteral("A pasta do banco de dados não pôde ser gravada.");
+    if (!problema.isEmpty()) {
         ArquivosDuraveis::remove(arquivos.chegando);
         reconecta();
         recusaRestauracao(problema);
