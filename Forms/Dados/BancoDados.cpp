@@ -4,6 +4,8 @@
 #include "Transacao.h"
 #include "Win1252.h"
 
+#include <QRegularExpression>
+
 #include <ibase.h>
 
 using namespace Firebird;
@@ -82,6 +84,33 @@ void BancoDados::conecta()
     st.verifica();
     att_ = a;
     ++geracao_;
+}
+
+bool BancoDados::escritaForcada()
+{
+    Transacao tr(*this);
+    Query q(*this, tr);
+    q.sql.defineTexto(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+    q.open();
+    const bool ligada = q.valor(0, 0).toInt() != 0;
+    q.close();
+    tr.commit();
+    return ligada;
+}
+
+void BancoDados::ligaEscritaForcada()
+{
+    const QStringList anteriores = parametros;
+    desconecta();
+    parametros = QStringList(anteriores).filter(QRegularExpression(QStringLiteral("^(?!\\s*force_write\\s*=)")))
+                 << QStringLiteral("force_write=1");
+    try {
+        conecta();
+    } catch (...) {
+        parametros = anteriores;
+        throw;
+    }
+    parametros = anteriores;
 }
 
 void BancoDados::cria(const QString &arquivo)

@@ -38,6 +38,11 @@ public:
     // Incremented at every connection; prepared statements of an older one are dropped.
     int geracao() const { return geracao_; }
 
+    // The file's forced writes (every page written through to disk at once).
+    bool escritaForcada();
+    // Connects again with forced writes turned on in the file.
+    void ligaEscritaForcada();
+
     // Runs one statement outside any query (own transaction, committed).
     void executa(const QString &sql);
     // Value of "SELECT GEN_ID({gerador}, {incremento}) FROM RDB$DATABASE" in transaction `tr`.

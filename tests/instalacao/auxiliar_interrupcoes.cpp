@@ -6,11 +6,14 @@
 //       TfBackup, answering yes to everything, killed at its wait number <espera> (1 after
 //       disconnecting, 2 after deleting the earlier safety copy, 3 after moving the database
 //       aside, 4 after putting the restored copy in place);
+//   auxiliar_interrupcoes atualiza <arquivo> <versao> <passo>
+//       the schema upgrade of <arquivo> to <versao>, killed once it reported <passo> steps done.
 //
 // Ends with 0 only when the kill did not come.
 
 #include "Dados.h"
 #include "GanchosJanelas.h"
+#include "Instalacao.h"
 #include "MensagensRoteiro.h"
 #include "Registro.h"
 #include "RelogioFixo.h"
@@ -46,6 +49,14 @@ int restaura(const QString &backup, int espera)
     return ResultadoBackup::concluido ? 0 : 2;
 }
 
+int atualiza(const QString &arquivo, int versao, int passo)
+{
+    Instalacao::atualiza(arquivo, QDate(2026, 12, 10), versao, [&](int feito, int) {
+        if (feito >= passo) morre();
+    });
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,5 +64,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() == 4 && a.at(1) == QLatin1String("restaura")) return restaura(a.at(2), a.at(3).toInt());
+    if (a.size() == 5 && a.at(1) == QLatin1String("atualiza")) return atualiza(a.at(2), a.at(3).toInt(), a.at(4).toInt());
     return 3;
 }

@@ -1,10 +1,14 @@
-// A restore killed half-way (in a process of its own), and the next start: the setup, as the
-// package's starter runs it before the program, and the program's login put the database that
-// was in use back in its place and say so, never creating a new database where data exist.
+// A restore or a schema upgrade killed half-way (in a process of their own), and the next
+// start: the setup, as the package's starter runs it before the program, and the program's
+// login put the database that was in use back in its place and say so, never creating a new
+// database where data exist; a database whose upgrade did not end gets its forced writes back
+// and is upgraded again before anyone works on it.
 
 #include "Aplicacao.h"
 #include "BancoDados.h"
+#include "BaseAnterior.h"
 #include "Dados.h"
+#include "Esquema.h"
 #include "InstalacaoTeste.h"
 #include "JanelaPrincipal.h"
 #include "MensagensRoteiro.h"
@@ -13,6 +17,7 @@
 #include "Registro.h"
 #include "RelogioFixo.h"
 #include "TesteJanelas.h"
+#include "TfInstalora.h"
 #include "TfLogin.h"
 #include "Transacao.h"
 
@@ -29,15 +34,17 @@ const QString Interrompida = QStringLiteral("A restauração do backup foi inter
                                             "O banco de dados voltou a ser o que estava em uso antes dela.");
 const QString ComContas = QStringLiteral("Informe o seu Nome de Usuário e Senha e clique em ENTRAR.");
 
-// The main window as the login sees it.
+// The main window as the login sees it: records the silent update it is asked for.
 class PrincipalFalsa final : public JanelaPrincipal {
 public:
+    int atualizacoes = 0;
     void concluiLogin() override {}
     void AbreTabelasLembretes() override {}
     void AjudaSistema() override {}
     void FaleConosco() override {}
     void mostraComputador(const QString &, const QString &) override {}
-    bool atualizacaoSilenciosaIniciada() const override { return false; }
+    bool atualizacaoSilenciosaIniciada() const override { return atualizacoes > 0; }
+    void RodaAtualizadorSilencioso() override { ++atualizacoes; }
     void RestaurarBD() override {}
     QWidget *janela() override { return nullptr; }
 };
@@ -204,6 +211,60 @@ private Q_SLOTS:
         QVERIFY(login->conectado());
     }
 
+    // Instalora killed in the middle of the upgrade list of a database of an earlier release:
+    // forced writes off, half the columns added, the settings row still of the old release. The
+    // login turns forced writes on again and lets nobody work: on the server Instalora is asked
+    // to run the upgrade again (it then ends, and the next start is an ordinary one); a terminal
+    // is told to have it done on the server.
+    void atualizacaoInterrompida_data()
+    {
+        QTest::addColumn<bool>("servidor");
+        QTest::newRow("servidor") << true;
+        QTest::newRow("terminal") << false;
+    }
+    void atualizacaoInterrompida()
+    {
+        QFETCH(bool, servidor);
+        BaseAnterior::cria(inst->banco());
+        const Processo p = executa(QStringLiteral(PN_AUXILIAR),
+                                   {QStringLiteral("atualiza"), inst->banco(), QString::number(Esquema::Versao), QStringLiteral("40")},
+                                   inst->pasta());
+        QVERIFY2(p.morto, qPrintable(p.saida));
+        const QString escritaForcada = QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        const QString colunas = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME IN ('PUS_RESTORE', 'CF_OBS_PROMIS')");
+        QCOMPARE(um(inst->banco(), escritaForcada).toInt(), 0);
+        QCOMPARE(um(inst->banco(), colunas).toInt(), 1);
+        QCOMPARE(um(inst->banco(), QStringLiteral("SELECT CF_VERSAO FROM CONFIGS")).toInt(), 20150101);
+
+        Registro::escreveTexto(QStringLiteral("Server"), servidor ? QStringLiteral("S") : QStringLiteral("N"));
+        msg->espera(servidor ? QStringLiteral("A atualização do banco de dados não terminou.\rEla será feita novamente agora")
+                             : QStringLiteral("A atualização do banco de dados não terminou no servidor.\r"
+                                              "Abra o programa no servidor para que ela seja concluída"));
+        abreLogin();
+        QVERIFY(Aplicacao::programaEncerrado());
+        QVERIFY(!login->isVisible());
+        QCOMPARE(principal->atualizacoes, servidor ? 1 : 0);
+        fechaLogin();
+        QCOMPARE(um(inst->banco(), escritaForcada).toInt(), 1);
+        if (!servidor) return;
+
+        // What Instalora does when started so.
+        Registro::escreveTexto(QStringLiteral("ModoAtualizSilencioso"), QStringLiteral("S"));
+        {
+            TfInstalora instalora;
+            instalora.inicia();
+        }
+        QCOMPARE(um(inst->banco(), colunas).toInt(), 2);
+        QCOMPARE(um(inst->banco(), QStringLiteral("SELECT CF_VERSAO FROM CONFIGS")).toInt(), Esquema::Versao);
+        QCOMPARE(um(inst->banco(), escritaForcada).toInt(), 1);
+        Aplicacao::reinicia();
+        principal->atualizacoes = 0;
+        abreLogin();
+        QVERIFY(login->conectado());
+        QVERIFY(login->isVisible());
+        QVERIFY(!Aplicacao::programaEncerrado());
+        QCOMPARE(principal->atualizacoes, 0);
+    }
 };
 
 PN_TESTE_JANELAS(TstInterrupcoes)

@@ -93,6 +93,7 @@ private:
     void AbreEmpresaLogada();
     void DefineProjetoRelatorios();
     void RecuperaRestauracao();
+    bool AtualizacaoInterrompida();
     void BancoAntigo();
     QStringList MensagensConexao(const QString &erro) const;
     void ButAlterarCaminhoClick();

@@ -107,6 +107,7 @@ void TfLogin::CarregaConfiguracoes()
         BancoAntigo();
         return;
     }
+    if (AtualizacaoInterrompida()) return;
     if (EditUsuario->text().isEmpty())
         EditUsuario->setText(d.QryConfigs[QStringLiteral("CF_ULT_USUARIO")].asString());
     d.CF_MODELO_PROMIS = d.QryConfigs[QStringLiteral("CF_MODELO_PROMIS")].asString();
@@ -249,6 +250,30 @@ void TfLogin::RecuperaRestauracao()
     const QString banco = QDir::cleanPath(Caminhos::deWindows(d.PathBancoDados));
     TrocaBanco::recupera(banco, QDir::cleanPath(Caminhos::deWindows(d.PathPrograma) + QStringLiteral("/Dados/BDANTESREST.FDB")));
     if (const QString aviso = TrocaBanco::tomaAviso(banco); !aviso.isEmpty()) informacao(aviso);
+}
+
+// The schema upgrade of this release did not end (Instalora stopped half-way: the file's forced
+// writes were off, or the settings row names an older release than the installed one). Nobody
+// works on the database before it ends: on the server Instalora runs it again and starts the
+// program afterwards; a terminal is told to have it done on the server.
+bool TfLogin::AtualizacaoInterrompida()
+{
+    auto &d = dados();
+    const int instalada = Registro::leInteiro(QStringLiteral("Versao"));
+    const int doBanco = d.QryConfigs.isEmpty() ? 0 : d.QryConfigs[QStringLiteral("CF_VERSAO")].asInteger();
+    if (!d.escritaForcadaEstavaDesligada && doBanco >= instalada) return false;
+    if (d.Server == Sim) {
+        informacao(QStringLiteral("A atualização do banco de dados não terminou.\r"
+                                  "Ela será feita novamente agora: o programa será fechado\r"
+                                  "e abrirá novamente em seguida!"));
+        if (JanelaPrincipal *principal = JanelaPrincipal::atual()) principal->RodaAtualizadorSilencioso();
+    } else {
+        informacao(QStringLiteral("A atualização do banco de dados não terminou no servidor.\r"
+                                  "Abra o programa no servidor para que ela seja concluída\r"
+                                  "e depois abra-o novamente aqui."));
+    }
+    EncerraPrograma();
+    return true;
 }
 
 void TfLogin::BancoAntigo()

@@ -47,7 +47,7 @@ public:
     void GravaRegistroLogin();
     void PerguntaBackup();
     void RestaurarBD() override;
-    void RodaAtualizadorSilencioso();
+    void RodaAtualizadorSilencioso() override;
     // Stops the notice board (its timer and its own connection) before the main connection
     // closes or the database is replaced.
     void ParaLembretes() override;
