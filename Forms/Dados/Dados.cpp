@@ -74,6 +74,8 @@ Dados::~Dados()
     if (g_dados == this) g_dados = nullptr;
 }
 
+bool Dados::existe() { return g_dados != nullptr; }
+
 Dados &Dados::instancia()
 {
     Q_ASSERT(g_dados);

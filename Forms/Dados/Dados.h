@@ -15,6 +15,7 @@ public:
     explicit Dados(QObject *parent = nullptr);
     ~Dados() override;
     static Dados &instancia(); // the module of the running program (the last one created)
+    static bool existe();
 
     BancoDados DataBase;
     Transacao TransacaoPadrao; // "Transacao": lookups and the connection itself

@@ -3,6 +3,7 @@
 #include "BancoDados.h"
 #include "CopiaBanco.h"
 #include "Dados.h"
+#include "ErroBD.h"
 #include "InstalacaoTeste.h"
 #include "MensagensRoteiro.h"
 #include "PlataformaGravadora.h"
@@ -510,6 +511,58 @@ private Q_SLOTS:
                                              "VALUES (3, 10, 0, 'N'); COMMIT; SELECT 'GRAVOU' FROM RDB$DATABASE;"),
                               "GRAVOU"));
         QCOMPARE(um(c.dm->DataBase, notas).toString(), QStringLiteral("1,2,3"));
+    }
+
+    // The database file deleted while the program holds it open: the backup says so and copies
+    // nothing (no file, no new date of the last backup); the window goes, so that the main window
+    // writes the data back.
+    void backupComArquivoApagado()
+    {
+        Cenario c;
+        c.dm->DataBase.executa(QStringLiteral("UPDATE CONFIGS SET CF_BACKUP = '2026-01-01'"));
+        QVERIFY(QFile::remove(c.inst.banco()));
+        TfBackup w;
+        w.show();
+        w.EditDestino->setText(c.pastaDestino());
+        c.msg.espera(QStringLiteral("O arquivo do banco de dados não existe mais:\r") + QDir::toNativeSeparators(c.inst.banco())
+                     + QStringLiteral("\rEle foi apagado ou movido com o programa aberto.\rO backup não foi feito."));
+        w.ButGeraBackup->click();
+        QVERIFY(c.msg.verificaFim());
+        QVERIFY(!ResultadoBackup::concluido);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(QDir(c.destino.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT CF_BACKUP FROM CONFIGS")).toDate(), QDate(2026, 1, 1));
+    }
+
+    // The data of a deleted database file, still open in the engine, written back whole: to the
+    // file's place, or beside it when another file was put there meanwhile.
+    void resgateDoArquivoApagado_data()
+    {
+        QTest::addColumn<bool>("outroNoLugar");
+        QTest::newRow("no lugar do arquivo") << false;
+        QTest::newRow("ao lado de outro arquivo") << true;
+    }
+    void resgateDoArquivoApagado()
+    {
+        QFETCH(bool, outroNoLugar);
+        Cenario c;
+        c.insereNota(c.dm->DataBase, 1);
+        c.insereNota(c.dm->DataBase, 2);
+        const QString arquivo = c.inst.banco();
+        QVERIFY(QFile::remove(arquivo));
+        if (outroNoLugar) QVERIFY(QFile::copy(InstalacaoTeste::modelo(), arquivo));
+        QString destino;
+        QCOMPARE(CopiaBanco::resgata(c.dm->DataBase, &destino), QString());
+        QCOMPARE(destino, outroNoLugar ? c.inst.pasta() + QStringLiteral("/Dados/BD (2).FDB") : arquivo);
+        QCOMPARE(QDir(c.inst.pasta() + QStringLiteral("/Dados")).entryList(QDir::Files).size(), outroNoLugar ? 2 : 1);
+        // Writes stay refused on the connection to the lost file.
+        QVERIFY_THROWS_EXCEPTION(ErroBD, c.insereNota(c.dm->DataBase, 3));
+        BancoDados b;
+        b.nome = destino;
+        b.conecta();
+        QCOMPARE(um(b, QStringLiteral("SELECT LIST(NP_CODIGO) FROM (SELECT NP_CODIGO FROM NOTAPROMISSORIA ORDER BY 1)")).toString(),
+                 QStringLiteral("1,2"));
+        QCOMPARE(um(b, QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt(), 0);
     }
 
     void restauracao()

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void restaurar();
     void restaurarComNotasAbertas_data();
     void restaurarComNotasAbertas();
+    void arquivoDoBancoApagado_data();
+    void arquivoDoBancoApagado();
     void sair_data();
     void sair();
     void backupESairSemJanela();

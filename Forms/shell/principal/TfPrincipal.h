@@ -53,6 +53,10 @@ public:
     void ParaLembretes() override;
     // The orderly end; true when the program ends (the main window may close).
     bool FechamentoPrograma();
+    // The database file was deleted or moved while the program runs: the data the engine still
+    // holds open are written back to its place, then the program ends, to be opened again on
+    // that file. False when they could not be written back: the program stays open.
+    bool RecuperaArquivoBanco();
     void AjudaSistema() override;
     void FaleConosco() override;
 
@@ -123,5 +127,7 @@ private:
     QHash<TipoJanela, QPointer<QWidget>> abertas_;
     QPointer<QDialog> login_;
     bool atualizacaoSilenciosa_ = false;
+    bool recuperandoArquivo_ = false;
+    bool arquivoIrrecuperavel_ = false; // the clock stops trying; leaving tries once more
     bool validandoData_ = false;
 };

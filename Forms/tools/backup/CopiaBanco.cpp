@@ -1,5 +1,6 @@
 #include "CopiaBanco.h"
 
+#include "ArquivosSistema.h"
 #include "BancoDados.h"
 #include "ErroBD.h"
 #include "Query.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtEndian>
 
 namespace {
@@ -132,6 +134,22 @@ QString CopiaBanco::confere(const QString &arquivo, const QHash<QString, qint64>
         problema = QStringLiteral("O banco de dados não pôde ser lido.\r") + e.mensagem();
     }
     try { b.desconecta(); } catch (const ErroBD &) {}
+    return problema;
+}
+
+QString CopiaBanco::resgata(BancoDados &banco, QString *destino)
+{
+    const QString aberto = banco.caminhoAberto();
+    if (aberto.isEmpty()) return QStringLiteral("O arquivo aberto pelo programa não pôde ser lido.");
+    QString alvo = banco.arquivo();
+    if (QFileInfo::exists(alvo)) alvo = Arquivos::nomeLivre(alvo);
+    if (alvo.isEmpty() || !QDir().mkpath(QFileInfo(alvo).path()))
+        return QStringLiteral("A pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(QFileInfo(banco.arquivo()).path()));
+    // The copy is taken under the engine's backup lock, which is a write the lost file refuses.
+    banco.recusaSemArquivo = false;
+    const auto volta = qScopeGuard([&] { banco.recusaSemArquivo = true; });
+    const QString problema = gera(banco, aberto, alvo);
+    if (problema.isEmpty() && destino) *destino = alvo;
     return problema;
 }
 

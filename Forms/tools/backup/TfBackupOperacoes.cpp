@@ -84,6 +84,13 @@ QString TfBackup::copiaNoFundo(const QString &arquivo)
 void TfBackup::ButGeraBackupClick()
 {
     avisaMaster();
+    // Nothing to copy from the file's place: the window goes, and the main window writes the
+    // data the program still holds open back to it.
+    if (BancoDados &b = dados().DataBase; b.arquivoAusente()) {
+        avisoOk(BancoDados::msgArquivoAusente(b.arquivo()) + QStringLiteral("\rO backup não foi feito."));
+        close();
+        return;
+    }
     const QString destinoTexto = EditDestino->text();
     if (vazio(destinoTexto)) {
         informacao(QStringLiteral("Informe o destino do backup!"));
