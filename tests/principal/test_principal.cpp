@@ -565,6 +565,27 @@ void TestePrincipal::arquivoDoBancoApagado()
     QCOMPARE(q.valor(0, 0).toString(), QStringLiteral("1"));
 }
 
+// The data cannot be written back (here the name the copy is written under is taken by a
+// folder): the program says so and stays open; leaving asks first, and NÃO keeps it open.
+void TestePrincipal::arquivoDoBancoApagadoSemGravarDeVolta()
+{
+    fp->Tag = 1;
+    fp->show();
+    QVERIFY(QFile::remove(inst->banco()));
+    QVERIFY(QDir().mkdir(inst->banco() + QStringLiteral(".copiando")));
+    msg->espera(QStringLiteral("O arquivo do banco de dados não existe mais:"));
+    msg->espera(QStringLiteral("NÃO foi possível gravar os dados de volta!"));
+    fp->TimerHora->timeout({});
+    QVERIFY(!Aplicacao::programaEncerrado());
+    fp->TimerHora->timeout({}); // the clock does not ask again
+    msg->espera(QStringLiteral("O arquivo do banco de dados não existe mais:"));
+    msg->espera(QStringLiteral("NÃO foi possível gravar os dados de volta!"));
+    msg->espera(QStringLiteral("Fechar o programa mesmo assim?\rOs dados abertos nele serão perdidos."), BotaoNao);
+    QVERIFY(!fp->close());
+    QVERIFY(!Aplicacao::programaEncerrado());
+    QVERIFY(fp->isVisible());
+}
+
 void TestePrincipal::sair_data()
 {
     QTest::addColumn<int>("tag");

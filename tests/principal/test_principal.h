@@ -88,6 +88,7 @@ private Q_SLOTS:
     void restaurarComNotasAbertas();
     void arquivoDoBancoApagado_data();
     void arquivoDoBancoApagado();
+    void arquivoDoBancoApagadoSemGravarDeVolta();
     void sair_data();
     void sair();
     void backupESairSemJanela();
