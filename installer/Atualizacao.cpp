@@ -57,10 +57,8 @@ QStringList Atualizacao::parametrosAtualizacao()
 
 void Atualizacao::restauraEscritaForcada(BancoDados &banco)
 {
-    banco.desconecta();
-    banco.parametros = BancoDados::parametrosPadrao() << QStringLiteral("force_write=1");
-    banco.conecta();
     banco.parametros = BancoDados::parametrosPadrao();
+    banco.ligaEscritaForcada();
 }
 
 QString Atualizacao::comandoEnderecos() { return QString::fromLatin1(SqlEnderecos); }

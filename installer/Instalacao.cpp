@@ -6,6 +6,7 @@
 #include "ErroBD.h"
 #include "Esquema.h"
 #include "Registro.h"
+#include "TrocaBanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,8 @@ Instalacao::Resultado Instalacao::prepara(const QString &pasta, QDate hoje, cons
     for (const char *sub : {"Dados", "Relatorios", "Backup", "BKP"}) raiz.mkpath(QLatin1String(sub));
 
     const QString banco = raiz.filePath(QStringLiteral("Dados/BD.FDB"));
-    if (!QFile::exists(banco)) {
+    r.aviso = TrocaBanco::recupera(banco, raiz.filePath(QStringLiteral("Dados/BDANTESREST.FDB")));
+    if (!QFile::exists(banco) && !TrocaBanco::pendente(banco)) {
         if (!modelo.isEmpty() && QFile::exists(modelo)) {
             QFile::copy(modelo, banco);
             QFile(banco).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);

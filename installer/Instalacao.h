@@ -13,6 +13,7 @@ namespace Instalacao {
 struct Resultado {
     bool bancoCriado = false;
     bool registroEscrito = false;
+    QString aviso; // what was done about an interrupted restore ("\r" between lines), if anything
 };
 
 // Creates `arquivo` from the schema with the delivered rows, then runs the upgrade on it, so
@@ -23,7 +24,9 @@ void criaBanco(const QString &arquivo, QDate hoje, const std::function<void(int,
 // Runs the upgrade on the database file `arquivo` (embedded). Throws ErroBD.
 void atualiza(const QString &arquivo, QDate hoje, int versao, const std::function<void(int, int)> &progresso = {});
 
-// `pasta` is the program folder (…/Prontanota). Existing files and values are kept.
+// `pasta` is the program folder (…/Prontanota). Existing files and values are kept. An
+// interrupted restore is undone first, and no database is created while the data of one exist
+// (the safety copy of a restore, or a swap that could not be undone).
 // `modelo`, when given and present, is copied instead of creating the database from the schema.
 Resultado prepara(const QString &pasta, QDate hoje, const QString &modelo = {},
                   const std::function<void(int, int)> &progresso = {});

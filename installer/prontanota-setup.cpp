@@ -68,6 +68,7 @@ int prepara(const QString &pasta, bool menu, bool janela)
             if (feito == total || feito % 20 == 0)
                 saida << "Preparando o banco de dados: " << feito << '/' << total << '\n' << Qt::flush;
         });
+        if (!r.aviso.isEmpty()) diz(QString(r.aviso).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         if (r.bancoCriado) diz(QStringLiteral("Banco de dados criado em ") + pasta + QStringLiteral("/Dados/BD.FDB"));
         if (r.registroEscrito) diz(QStringLiteral("Configuração da instalação gravada."));
         if (menu) {

@@ -1,5 +1,7 @@
 #include "ArquivosSistema.h"
 
+#include "ArquivosDuraveis.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -199,7 +201,7 @@ bool move(const QString &origem, const QString &destino)
     const QString alvo = alvoDe(o, destino);
     if (ocupado(alvo) || dentroDe(alvo, o)) return false;
     if (!QDir().mkpath(QFileInfo(alvo).path())) return false;
-    if (!ehPastaReal(o)) return QFile::rename(o, alvo); // copies across file systems
+    if (!ehPastaReal(o)) return ArquivosDuraveis::move(o, alvo);
     if (QDir().rename(o, alvo)) return true;
     // Another file system: copy, then remove the original only when the copy is whole.
     return copiaPasta(o, alvo, SeExistir::Falha) && QDir(o).removeRecursively();
@@ -213,14 +215,14 @@ bool renomeia(const QString &origem, const QString &destino)
     if (!d.contains(QLatin1Char('/'))) d = QFileInfo(o).dir().filePath(d);
     d = QDir::cleanPath(d);
     if (ocupado(d)) return false;
-    return ehPastaReal(o) ? QDir().rename(o, d) : QFile::rename(o, d);
+    return ehPastaReal(o) ? QDir().rename(o, d) : ArquivosDuraveis::move(o, d);
 }
 
 bool apaga(const QString &caminho)
 {
     const QString c = limpo(caminho);
     if (!ocupado(c) || ehPastaReal(c)) return false;
-    return QFile::remove(c);
+    return ArquivosDuraveis::remove(c);
 }
 
 } // namespace Arquivos

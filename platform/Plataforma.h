@@ -58,7 +58,8 @@ public:
     // leaves nothing behind.
     virtual bool copiaPasta(const QString &origem, const QString &destino,
                             SeExistir seExistir = SeExistir::Falha) = 0;
-    // Moves a file or a folder (also across file systems); fails when the target exists.
+    // Moves a file or a folder (also across file systems); fails when the target exists. A
+    // file's move, rename or removal is on disk when the call returns (it survives a crash).
     virtual bool moveArquivo(const QString &origem, const QString &destino) = 0;
     // Renames a file or a folder; `destino` is the new path, or only the new name when it has
     // no separator. Fails when the target exists.

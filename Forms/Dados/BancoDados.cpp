@@ -1,8 +1,13 @@
 #include "BancoDados.h"
+#include "ArquivosDuraveis.h"
 #include "FbApi.h"
 #include "Query.h"
 #include "Transacao.h"
 #include "Win1252.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <ibase.h>
 
@@ -71,6 +76,21 @@ QByteArray BancoDados::dpb(bool criar) const
     return r;
 }
 
+namespace {
+
+// The local file a database name stands for: a path, not "host:path", "host/port:path" nor a
+// protocol's address (a drive letter's colon is part of a path).
+QString arquivoLocal(const QString &nome)
+{
+    const qsizetype doisPontos = nome.indexOf(QLatin1Char(':'));
+    const bool drive = doisPontos == 1 && nome.at(0).isLetter()
+                       && (nome.size() == 2 || nome.at(2) == QLatin1Char('/') || nome.at(2) == QLatin1Char('\\'));
+    if (nome.isEmpty() || (doisPontos >= 0 && !drive)) return {};
+    return QFileInfo(nome).absoluteFilePath();
+}
+
+} // namespace
+
 void BancoDados::conecta()
 {
     desconecta();
@@ -82,6 +102,56 @@ void BancoDados::conecta()
     st.verifica();
     att_ = a;
     ++geracao_;
+    arquivo_ = arquivoLocal(nome);
+    const auto id = arquivo_.isEmpty() ? std::nullopt : ArquivosDuraveis::identidade(arquivo_);
+    if (!id) arquivo_.clear();
+    dispositivo_ = id ? id->dispositivo : 0;
+    no_ = id ? id->no : 0;
+}
+
+bool BancoDados::arquivoAusente() const
+{
+    if (!att_ || arquivo_.isEmpty()) return false;
+    return ArquivosDuraveis::identidade(arquivo_) != ArquivosDuraveis::Identidade{dispositivo_, no_};
+}
+
+QString BancoDados::msgArquivoAusente(const QString &arquivo)
+{
+    return QStringLiteral("O arquivo do banco de dados não existe mais:\r%1\r"
+                          "Ele foi apagado ou movido com o programa aberto.")
+        .arg(QDir::toNativeSeparators(arquivo));
+}
+
+QString BancoDados::caminhoAberto() const
+{
+    return arquivo_.isEmpty() ? QString() : ArquivosDuraveis::caminhoDoAberto({dispositivo_, no_});
+}
+
+bool BancoDados::escritaForcada()
+{
+    Transacao tr(*this);
+    Query q(*this, tr);
+    q.sql.defineTexto(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"));
+    q.open();
+    const bool ligada = q.valor(0, 0).toInt() != 0;
+    q.close();
+    tr.commit();
+    return ligada;
+}
+
+void BancoDados::ligaEscritaForcada()
+{
+    const QStringList anteriores = parametros;
+    desconecta();
+    parametros = QStringList(anteriores).filter(QRegularExpression(QStringLiteral("^(?!\\s*force_write\\s*=)")))
+                 << QStringLiteral("force_write=1");
+    try {
+        conecta();
+    } catch (...) {
+        parametros = anteriores;
+        throw;
+    }
+    parametros = anteriores;
 }
 
 void BancoDados::cria(const QString &arquivo)
@@ -96,6 +166,7 @@ void BancoDados::cria(const QString &arquivo)
     att_ = a;
     nome = arquivo;
     ++geracao_;
+    arquivo_.clear(); // a database being made: nothing to watch
 }
 
 void BancoDados::desconecta()

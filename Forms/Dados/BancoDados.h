@@ -38,6 +38,25 @@ public:
     // Incremented at every connection; prepared statements of an older one are dropped.
     int geracao() const { return geracao_; }
 
+    // The database file of an embedded connection (a local path) was deleted or replaced since
+    // the connection was made: the engine still writes into the file it opened, which nobody will
+    // find again. False for a server's database and while not connected.
+    bool arquivoAusente() const;
+    // The file of an embedded connection, as an absolute path; empty for a server's database.
+    const QString &arquivo() const { return arquivo_; }
+    // While set (the default), a write on a connection whose file is gone is refused (with
+    // msgArquivoAusente) before anything is written; cleared only to copy the open file out.
+    bool recusaSemArquivo = true;
+    static QString msgArquivoAusente(const QString &arquivo);
+    // A path that reads the file this connection's engine holds open, also once it is gone from
+    // `arquivo()`; empty when there is none (a server's database, or a system without one).
+    QString caminhoAberto() const;
+
+    // The file's forced writes (every page written through to disk at once).
+    bool escritaForcada();
+    // Connects again with forced writes turned on in the file.
+    void ligaEscritaForcada();
+
     // Runs one statement outside any query (own transaction, committed).
     void executa(const QString &sql);
     // Value of "SELECT GEN_ID({gerador}, {incremento}) FROM RDB$DATABASE" in transaction `tr`.
@@ -51,4 +70,6 @@ private:
     QList<Query *> queries_;
     Firebird::IAttachment *att_ = nullptr;
     int geracao_ = 0;
+    QString arquivo_;
+    quint64 dispositivo_ = 0, no_ = 0;
 };

@@ -74,6 +74,8 @@ Dados::~Dados()
     if (g_dados == this) g_dados = nullptr;
 }
 
+bool Dados::existe() { return g_dados != nullptr; }
+
 Dados &Dados::instancia()
 {
     Q_ASSERT(g_dados);
@@ -189,6 +191,10 @@ void Dados::conecta()
     DataBase.parametros = BancoDados::parametrosPadrao();
     DataBase.nome = nomeBanco();
     DataBase.conecta();
+    // Only the schema upgrade turns them off, and it turns them on again when it ends: found
+    // off, the file lost its protection against a power cut to an upgrade that did not end.
+    escritaForcadaEstavaDesligada = !DataBase.escritaForcada();
+    if (escritaForcadaEstavaDesligada) DataBase.ligaEscritaForcada();
     TransacaoPadrao.inicia();
 }
 

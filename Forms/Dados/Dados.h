@@ -15,6 +15,7 @@ public:
     explicit Dados(QObject *parent = nullptr);
     ~Dados() override;
     static Dados &instancia(); // the module of the running program (the last one created)
+    static bool existe();
 
     BancoDados DataBase;
     Transacao TransacaoPadrao; // "Transacao": lookups and the connection itself
@@ -37,9 +38,12 @@ public:
     void carregaRegistro();
     // Database name for the current mode.
     QString nomeBanco() const;
-    // Closes the database, sets the four parameters and the name by mode, connects, starts
-    // TransacaoPadrao. Throws ErroBD and leaves the database closed on failure.
+    // Closes the database, sets the four parameters and the name by mode, connects (turning the
+    // file's forced writes on when they are off), starts TransacaoPadrao. Throws ErroBD and leaves
+    // the database closed on failure.
     void conecta();
+    // The last `conecta` found the file's forced writes off (a schema upgrade that did not end).
+    bool escritaForcadaEstavaDesligada = false;
 
     // Opens `q` when it is closed (lookups stay open for every window).
     static void abre(Query &q);

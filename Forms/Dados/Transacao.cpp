@@ -13,6 +13,9 @@ namespace {
 ITransaction *inicia(BancoDados &banco, bool somenteLeitura)
 {
     if (!banco.conectado()) throw ErroBD(QStringLiteral("Banco de dados não conectado."));
+    // A write into a database file that was deleted or replaced would go with the connection.
+    if (!somenteLeitura && banco.recusaSemArquivo && banco.arquivoAusente())
+        throw ErroBD(BancoDados::msgArquivoAusente(banco.arquivo()) + QStringLiteral("\rNada foi gravado."));
     const unsigned char tpb[] = {isc_tpb_version3, static_cast<unsigned char>(somenteLeitura ? isc_tpb_read : isc_tpb_write),
                                  isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
     FbApi::Status st;

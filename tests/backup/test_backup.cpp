@@ -3,22 +3,27 @@
 #include "BancoDados.h"
 #include "CopiaBanco.h"
 #include "Dados.h"
+#include "ErroBD.h"
 #include "InstalacaoTeste.h"
 #include "MensagensRoteiro.h"
 #include "PlataformaGravadora.h"
 #include "Query.h"
 #include "Registro.h"
 #include "RelogioFixo.h"
+#include "ServidorTeste.h"
 #include "TfBackup.h"
 #include "Transacao.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +83,43 @@ QStringList linhas(QListWidget *l)
     for (int i = 0; i < l->count(); ++i) r.append(l->item(i)->text());
     return r;
 }
+
+// Another computer with the program open: isql connected to the database through the
+// suite's server, in a process of its own, taking statements on its input.
+class OutraEstacao {
+public:
+    ~OutraEstacao()
+    {
+        if (isql_.state() == QProcess::NotRunning) return;
+        isql_.closeWriteChannel();
+        if (!isql_.waitForFinished(5000)) isql_.kill();
+        isql_.waitForFinished(5000);
+    }
+    bool conecta(const QString &nome)
+    {
+        const QString senha = BancoDados::parametrosPadrao().filter(QStringLiteral("password=")).value(0).section(u'=', 1);
+        isql_.setProcessChannelMode(QProcess::MergedChannels);
+        isql_.start(QStandardPaths::findExecutable(QStringLiteral("isql-fb")),
+                    {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"), senha, nome});
+        return executa(QStringLiteral("SELECT 'CONECTADA' FROM RDB$DATABASE;"), "CONECTADA");
+    }
+    // Runs `sql` and waits until `marca` shows in the output.
+    bool executa(const QString &sql, const QByteArray &marca)
+    {
+        isql_.write(sql.toUtf8() + '\n');
+        QByteArray saida;
+        for (QDeadlineTimer prazo(20000); !prazo.hasExpired();) {
+            if (isql_.waitForReadyRead(200)) saida += isql_.readAll();
+            if (saida.contains(marca)) return true;
+            if (isql_.state() == QProcess::NotRunning) break;
+        }
+        qWarning("isql: %s", saida.constData());
+        return false;
+    }
+
+private:
+    QProcess isql_;
+};
 
 // One installation, its data module as an ordinary user, a scripted message service and clock.
 struct Cenario {
@@ -409,6 +451,118 @@ private Q_SLOTS:
         QVERIFY(c.dm->DataBase.conectado());
         QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT COUNT(*) FROM NOTAPROMISSORIA WHERE NP_CODIGO = 9")).toInt(), 1);
         QCOMPARE(QDir(c.inst.pasta() + QStringLiteral("/Dados")).entryList(QDir::Files), QStringList{QStringLiteral("BD.FDB")});
+    }
+
+    // Network mode with the program open on another computer, whose writes would go on into the
+    // file moved aside and be lost at the next restore: the restore is refused, before the
+    // database is touched (a station connected when RESTAURAR BACKUP is pressed) or right before
+    // the swap (one that connected during the pause after disconnecting). What the station writes
+    // afterwards lands in the database in place. With no other station the restore is done.
+    void restauracaoComOutraEstacao_data()
+    {
+        QTest::addColumn<QString>("estacao");
+        QTest::newRow("conectada antes") << "antes";
+        QTest::newRow("conecta durante a pausa") << "durante";
+        QTest::newRow("nenhuma") << "nenhuma";
+    }
+    void restauracaoComOutraEstacao()
+    {
+        QFETCH(QString, estacao);
+        ServidorTeste servidor;
+        QVERIFY2(servidor.inicia(), qPrintable(servidor.erro()));
+        Cenario c;
+        Registro::escreveBooleano(QStringLiteral("VersaoEmbarcada"), false);
+        Registro::escreveTexto(QStringLiteral("Porta"), QString::number(servidor.porta()));
+        c.dm->carregaRegistro();
+        c.dm->conecta();
+        QCOMPARE(c.dm->DataBase.nome, servidor.nomeBanco(c.dm->PathBancoDados));
+        c.insereNota(c.dm->DataBase, 1);
+        c.fazBackup(c.pastaDestino());
+        c.insereNota(c.dm->DataBase, 2);
+
+        OutraEstacao outra;
+        const QString nome = servidor.nomeBanco(c.inst.banco());
+        if (estacao == QLatin1String("antes")) QVERIFY(outra.conecta(nome));
+        bool conectou = false;
+        if (estacao == QLatin1String("durante"))
+            c.relogio.aoEsperar = [&](int ms) { if (ms == 3000 && !conectou) conectou = outra.conecta(nome); };
+        const bool recusa = estacao != QLatin1String("nenhuma");
+
+        TfBackup w;
+        w.preparaPagina(PaginaBackup::Restauracao, false);
+        w.EditArquivoBkp->setText(c.destino.filePath(QStringLiteral("BD.FDB")));
+        c.msg.espera(QStringLiteral("feche-o agora!")).espera(QStringLiteral("Tem CERTEZA"), BotaoSim);
+        c.msg.espera(recusa ? QStringLiteral("O programa está aberto em outro computador (") : QStringLiteral("Restauração concluída com sucesso!"));
+        w.ButRestauraClick();
+        QVERIFY(c.msg.verificaFim());
+        QCOMPARE(conectou, estacao == QLatin1String("durante"));
+        QCOMPARE(ResultadoBackup::concluido, !recusa);
+        const QStringList arquivos = recusa ? QStringList{QStringLiteral("BD.FDB")}
+                                            : QStringList{QStringLiteral("BD.FDB"), QStringLiteral("BDANTESREST.FDB")};
+        QCOMPARE(QDir(c.inst.pasta() + QStringLiteral("/Dados")).entryList(QDir::Files), arquivos);
+        const QString notas = QStringLiteral("SELECT LIST(NP_CODIGO) FROM (SELECT NP_CODIGO FROM NOTAPROMISSORIA ORDER BY 1)");
+        if (!recusa) {
+            c.dm->conecta();
+            QCOMPARE(um(c.dm->DataBase, notas).toString(), QStringLiteral("1"));
+            return;
+        }
+        QVERIFY(c.dm->DataBase.conectado());
+        QVERIFY(outra.executa(QStringLiteral("INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_VALOR, NP_VALOR_PGTO, NP_STATUS) "
+                                             "VALUES (3, 10, 0, 'N'); COMMIT; SELECT 'GRAVOU' FROM RDB$DATABASE;"),
+                              "GRAVOU"));
+        QCOMPARE(um(c.dm->DataBase, notas).toString(), QStringLiteral("1,2,3"));
+    }
+
+    // The database file deleted while the program holds it open: the backup says so and copies
+    // nothing (no file, no new date of the last backup); the window goes, so that the main window
+    // writes the data back.
+    void backupComArquivoApagado()
+    {
+        Cenario c;
+        c.dm->DataBase.executa(QStringLiteral("UPDATE CONFIGS SET CF_BACKUP = '2026-01-01'"));
+        QVERIFY(QFile::remove(c.inst.banco()));
+        TfBackup w;
+        w.show();
+        w.EditDestino->setText(c.pastaDestino());
+        c.msg.espera(QStringLiteral("O arquivo do banco de dados não existe mais:\r") + QDir::toNativeSeparators(c.inst.banco())
+                     + QStringLiteral("\rEle foi apagado ou movido com o programa aberto.\rO backup não foi feito."));
+        w.ButGeraBackup->click();
+        QVERIFY(c.msg.verificaFim());
+        QVERIFY(!ResultadoBackup::concluido);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(QDir(c.destino.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT CF_BACKUP FROM CONFIGS")).toDate(), QDate(2026, 1, 1));
+    }
+
+    // The data of a deleted database file, still open in the engine, written back whole: to the
+    // file's place, or beside it when another file was put there meanwhile.
+    void resgateDoArquivoApagado_data()
+    {
+        QTest::addColumn<bool>("outroNoLugar");
+        QTest::newRow("no lugar do arquivo") << false;
+        QTest::newRow("ao lado de outro arquivo") << true;
+    }
+    void resgateDoArquivoApagado()
+    {
+        QFETCH(bool, outroNoLugar);
+        Cenario c;
+        c.insereNota(c.dm->DataBase, 1);
+        c.insereNota(c.dm->DataBase, 2);
+        const QString arquivo = c.inst.banco();
+        QVERIFY(QFile::remove(arquivo));
+        if (outroNoLugar) QVERIFY(QFile::copy(InstalacaoTeste::modelo(), arquivo));
+        QString destino;
+        QCOMPARE(CopiaBanco::resgata(c.dm->DataBase, &destino), QString());
+        QCOMPARE(destino, outroNoLugar ? c.inst.pasta() + QStringLiteral("/Dados/BD (2).FDB") : arquivo);
+        QCOMPARE(QDir(c.inst.pasta() + QStringLiteral("/Dados")).entryList(QDir::Files).size(), outroNoLugar ? 2 : 1);
+        // Writes stay refused on the connection to the lost file.
+        QVERIFY_THROWS_EXCEPTION(ErroBD, c.insereNota(c.dm->DataBase, 3));
+        BancoDados b;
+        b.nome = destino;
+        b.conecta();
+        QCOMPARE(um(b, QStringLiteral("SELECT LIST(NP_CODIGO) FROM (SELECT NP_CODIGO FROM NOTAPROMISSORIA ORDER BY 1)")).toString(),
+                 QStringLiteral("1,2"));
+        QCOMPARE(um(b, QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt(), 0);
     }
 
     void restauracao()

@@ -487,6 +487,51 @@ private Q_SLOTS:
         QVERIFY(b.conectado());
     }
 
+    // The database file deleted, or another file put in its place, under an open connection:
+    // the engine would go on writing into the file it opened, which nobody finds again. Every
+    // write is refused before anything is written, with a message that names the file; reads go on.
+    void gravacaoSemArquivoRecusada_data()
+    {
+        QTest::addColumn<bool>("substituido");
+        QTest::newRow("apagado") << false;
+        QTest::newRow("outro arquivo no lugar") << true;
+    }
+    void gravacaoSemArquivoRecusada()
+    {
+        QFETCH(bool, substituido);
+        banco->executa(QStringLiteral("INSERT INTO CIDADES (CD_CODIGO, CD_NOME) VALUES (100, 'ARACRUZ')"));
+        QVERIFY(!banco->arquivoAusente());
+        const QString arquivo = inst->banco();
+        QVERIFY(QFile::remove(arquivo));
+        if (substituido) QVERIFY(QFile::copy(InstalacaoTeste::modelo(), arquivo));
+        QVERIFY(banco->arquivoAusente());
+
+        Transacao tr(*banco);
+        Query q(*banco, tr);
+        q.sql.defineTexto(QStringLiteral("SELECT * FROM CIDADES ORDER BY CD_CODIGO"));
+        q.defineTabela(QStringLiteral("CIDADES"), {QStringLiteral("CD_CODIGO")}, QStringLiteral("COD_CIDADES"));
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        q.append();
+        q[QStringLiteral("CD_NOME")] = QStringLiteral("SERRA");
+        QString mensagem;
+        try {
+            q.post();
+        } catch (const ErroBD &e) {
+            mensagem = e.mensagem();
+        }
+        QCOMPARE(mensagem, QStringLiteral("O arquivo do banco de dados não existe mais:\r%1\r"
+                                          "Ele foi apagado ou movido com o programa aberto.\rNada foi gravado.")
+                               .arg(QDir::toNativeSeparators(arquivo)));
+        QVERIFY_THROWS_EXCEPTION(ErroBD, banco->executa(QStringLiteral("DELETE FROM CIDADES")));
+
+        Transacao leitura(*banco);
+        Query conta(*banco, leitura);
+        conta.sql.defineTexto(QStringLiteral("SELECT LIST(CD_NOME) FROM CIDADES"));
+        conta.open();
+        QCOMPARE(conta.valor(0, 0).toString(), QStringLiteral("ARACRUZ"));
+    }
+
     void geradorDoSistema()
     {
         Transacao tr(*banco);

@@ -6,24 +6,30 @@
 #include "AbridorJanelas.h"
 #include "Aplicacao.h"
 #include "AreaLogotipo.h"
+#include "BancoDados.h"
 #include "CalculoLembretes.h"
 #include "Dados.h"
 #include "DataEdit.h"
+#include "ErroBD.h"
 #include "GanchosJanelas.h"
 #include "InstalacaoTeste.h"
 #include "LabelClicavel.h"
 #include "MenuPrincipal.h"
 #include "MensagensRoteiro.h"
 #include "PlataformaGravadora.h"
+#include "Query.h"
 #include "Registro.h"
 #include "RelogioFixo.h"
 #include "TesteJanelas.h"
 #include "TfPrincipal.h"
+#include "Transacao.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QStatusBar>
@@ -192,6 +198,7 @@ void TestePrincipal::init()
     dm->carregaRegistro();
     dm->conecta();
     Aplicacao::reinicia();
+    esqueceFimDoPrograma();
     ResultadoBackup::concluido = false;
     LoginFalso::vezes = 0;
     BackupFalso::pedidos.clear();
@@ -497,6 +504,86 @@ void TestePrincipal::restaurar()
         QVERIFY(!fp->TimerLembretes->isActive());
         QCOMPARE(msg->registradas.size(), avisos.size()); // no exit dialog
     }
+}
+
+// Either note window open refuses the restore: the swap of the file would take its pending
+// edit and its open lists with it.
+void TestePrincipal::restaurarComNotasAbertas_data()
+{
+    QTest::addColumn<TipoJanela>("tipo");
+    QTest::newRow("notas") << TipoJanela::NotaPromissoria;
+    QTest::newRow("notas simplificadas") << TipoJanela::NotaPromissoriaLite;
+}
+
+void TestePrincipal::restaurarComNotasAbertas()
+{
+    QFETCH(TipoJanela, tipo);
+    dm->Server = QStringLiteral("S");
+    AbridorJanelas::registra(tipo, [](QWidget *pai) { return new JanelaFalsa(pai); });
+    QVERIFY(fp->abre(tipo));
+    msg->espera(QStringLiteral("FECHE as telas abertas primeiro!"));
+    fp->RestaurarBD();
+    QCOMPARE(BackupFalso::pedidos, QStringList());
+    QVERIFY(!Aplicacao::programaEncerrado());
+}
+
+// The database file deleted while the program runs, noticed by the clock's next tick or when
+// the program is being closed: the data still open are written back to the file's place
+// (what was saved before the deletion, nothing after it), the user is told, and only then the
+// program ends, without the exit dialog.
+void TestePrincipal::arquivoDoBancoApagado_data()
+{
+    QTest::addColumn<bool>("aoFechar");
+    QTest::newRow("relógio") << false;
+    QTest::newRow("ao fechar") << true;
+}
+
+void TestePrincipal::arquivoDoBancoApagado()
+{
+    QFETCH(bool, aoFechar);
+    parcela(1, Hoje, QStringLiteral("10"));
+    fp->Tag = 1;
+    fp->show();
+    QVERIFY(QFile::remove(inst->banco()));
+    QVERIFY_THROWS_EXCEPTION(ErroBD, parcela(2, Hoje, QStringLiteral("20")));
+    const QString arquivo = QDir::toNativeSeparators(inst->banco());
+    msg->espera(QStringLiteral("O arquivo do banco de dados não existe mais:\r") + arquivo
+                + QStringLiteral("\rEle foi apagado ou movido com o programa aberto.\r"
+                                 "Os dados abertos neste programa serão gravados de volta nesse local agora."));
+    msg->espera(QStringLiteral("Os dados foram gravados de volta em:\r") + arquivo
+                + QStringLiteral("\rO programa será fechado agora. Abra-o novamente em seguida!"));
+    if (aoFechar) QVERIFY(fp->close());
+    else fp->TimerHora->timeout({});
+    QVERIFY(Aplicacao::programaEncerrado());
+    BancoDados b;
+    b.nome = inst->banco();
+    b.conecta();
+    Transacao tr(b);
+    Query q(b, tr);
+    q.sql.defineTexto(QStringLiteral("SELECT LIST(NP_CODIGO) FROM NOTAPROMISSORIA"));
+    q.open();
+    QCOMPARE(q.valor(0, 0).toString(), QStringLiteral("1"));
+}
+
+// The data cannot be written back (here the name the copy is written under is taken by a
+// folder): the program says so and stays open; leaving asks first, and NÃO keeps it open.
+void TestePrincipal::arquivoDoBancoApagadoSemGravarDeVolta()
+{
+    fp->Tag = 1;
+    fp->show();
+    QVERIFY(QFile::remove(inst->banco()));
+    QVERIFY(QDir().mkdir(inst->banco() + QStringLiteral(".copiando")));
+    msg->espera(QStringLiteral("O arquivo do banco de dados não existe mais:"));
+    msg->espera(QStringLiteral("NÃO foi possível gravar os dados de volta!"));
+    fp->TimerHora->timeout({});
+    QVERIFY(!Aplicacao::programaEncerrado());
+    fp->TimerHora->timeout({}); // the clock does not ask again
+    msg->espera(QStringLiteral("O arquivo do banco de dados não existe mais:"));
+    msg->espera(QStringLiteral("NÃO foi possível gravar os dados de volta!"));
+    msg->espera(QStringLiteral("Fechar o programa mesmo assim?\rOs dados abertos nele serão perdidos."), BotaoNao);
+    QVERIFY(!fp->close());
+    QVERIFY(!Aplicacao::programaEncerrado());
+    QVERIFY(fp->isVisible());
 }
 
 void TestePrincipal::sair_data()

@@ -19,6 +19,7 @@
 inline const QDate Hoje(2026, 3, 15);
 
 Q_DECLARE_METATYPE(QuadroAvisos::Lembrete)
+Q_DECLARE_METATYPE(TipoJanela)
 
 class TestePrincipal : public QObject {
     Q_OBJECT
@@ -83,6 +84,11 @@ private Q_SLOTS:
     void backupConcluidoMostraLogin();
     void restaurar_data();
     void restaurar();
+    void restaurarComNotasAbertas_data();
+    void restaurarComNotasAbertas();
+    void arquivoDoBancoApagado_data();
+    void arquivoDoBancoApagado();
+    void arquivoDoBancoApagadoSemGravarDeVolta();
     void sair_data();
     void sair();
     void backupESairSemJanela();

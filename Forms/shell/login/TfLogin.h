@@ -92,6 +92,8 @@ private:
     void CarregaEmpresas();
     void AbreEmpresaLogada();
     void DefineProjetoRelatorios();
+    void RecuperaRestauracao();
+    bool AtualizacaoInterrompida();
     void BancoAntigo();
     QStringList MensagensConexao(const QString &erro) const;
     void ButAlterarCaminhoClick();

@@ -19,6 +19,7 @@
 #include "Registro.h"
 #include "Relogio.h"
 #include "LabelClicavel.h"
+#include "TrocaBanco.h"
 #include "uFuncoes.h"
 
 #include <QComboBox>
@@ -98,6 +99,7 @@ void TfLogin::CarregaConfiguracoes()
     painelConexao->defineModo(d.VersaoEmbarcada);
     MostraComputador();
 
+    RecuperaRestauracao();
     Conecta();
     if (!conectado_) return;
 
@@ -107,6 +109,7 @@ void TfLogin::CarregaConfiguracoes()
         BancoAntigo();
         return;
     }
+    if (AtualizacaoInterrompida()) return;
     if (EditUsuario->text().isEmpty())
         EditUsuario->setText(d.QryConfigs[QStringLiteral("CF_ULT_USUARIO")].asString());
     d.CF_MODELO_PROMIS = d.QryConfigs[QStringLiteral("CF_MODELO_PROMIS")].asString();
@@ -236,6 +239,43 @@ void TfLogin::AbreEmpresaLogada()
 void TfLogin::DefineProjetoRelatorios()
 {
     if (DadosImpressao::existe()) DadosImpressao::instancia().defineProjeto();
+}
+
+// A restore that a crash interrupted is undone before the database is opened. The package's
+// starter runs the setup before the program, which may have done it already: what was done
+// is told here either way.
+void TfLogin::RecuperaRestauracao()
+{
+    const auto &d = dados();
+    if (d.Server != Sim && !d.VersaoEmbarcada) return; // the server's folders are not this computer's
+    if (d.DataBase.conectado()) return;                // a running program (a change of user)
+    const QString banco = QDir::cleanPath(Caminhos::deWindows(d.PathBancoDados));
+    TrocaBanco::recupera(banco, QDir::cleanPath(Caminhos::deWindows(d.PathPrograma) + QStringLiteral("/Dados/BDANTESREST.FDB")));
+    if (const QString aviso = TrocaBanco::tomaAviso(banco); !aviso.isEmpty()) informacao(aviso);
+}
+
+// The schema upgrade of this release did not end (Instalora stopped half-way: the file's forced
+// writes were off, or the settings row names an older release than the installed one). Nobody
+// works on the database before it ends: on the server Instalora runs it again and starts the
+// program afterwards; a terminal is told to have it done on the server.
+bool TfLogin::AtualizacaoInterrompida()
+{
+    auto &d = dados();
+    const int instalada = Registro::leInteiro(QStringLiteral("Versao"));
+    const int doBanco = d.QryConfigs.isEmpty() ? 0 : d.QryConfigs[QStringLiteral("CF_VERSAO")].asInteger();
+    if (!d.escritaForcadaEstavaDesligada && doBanco >= instalada) return false;
+    if (d.Server == Sim) {
+        informacao(QStringLiteral("A atualização do banco de dados não terminou.\r"
+                                  "Ela será feita novamente agora: o programa será fechado\r"
+                                  "e abrirá novamente em seguida!"));
+        if (JanelaPrincipal *principal = JanelaPrincipal::atual()) principal->RodaAtualizadorSilencioso();
+    } else {
+        informacao(QStringLiteral("A atualização do banco de dados não terminou no servidor.\r"
+                                  "Abra o programa no servidor para que ela seja concluída\r"
+                                  "e depois abra-o novamente aqui."));
+    }
+    EncerraPrograma();
+    return true;
 }
 
 void TfLogin::BancoAntigo()

@@ -15,6 +15,7 @@
 #include "Relogio.h"
 #include "TeclasNavegacao.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -254,6 +255,10 @@ void TfPrincipal::TimerHoraTimer()
     const QDateTime agora = Relogio::atual().agora();
     PainelStatus[3]->setText(agora.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   ")
                              + agora.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("    "));
+    // A database file gone while the program runs is noticed within a second (not inside a
+    // dialog, whose answer may still be on its way).
+    if (!arquivoIrrecuperavel_ && Dados::existe() && !QApplication::activeModalWidget() && dados().DataBase.arquivoAusente())
+        RecuperaArquivoBanco();
 }
 
 void TfPrincipal::mostraComputador(const QString &nome, const QString &ip)

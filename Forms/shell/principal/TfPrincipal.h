@@ -47,7 +47,7 @@ public:
     void GravaRegistroLogin();
     void PerguntaBackup();
     void RestaurarBD() override;
-    void RodaAtualizadorSilencioso();
+    void RodaAtualizadorSilencioso() override;
     // Stops the notice board (its timer and its own connection) before the main connection
     // closes or the database is replaced.
     void ParaLembretes() override;
@@ -59,6 +59,10 @@ public:
     // Closes every open window through its own closing, as the program ends: a pending insert
     // is cancelled there as when the user closes the window.
     void FechaJanelas();
+    // The database file was deleted or moved while the program runs: the data the engine still
+    // holds open are written back to its place, then the program ends, to be opened again on
+    // that file. False when they could not be written back: the program stays open.
+    bool RecuperaArquivoBanco();
     void AjudaSistema() override;
     void FaleConosco() override;
 
@@ -131,6 +135,8 @@ private:
     QHash<TipoJanela, QPointer<QWidget>> abertas_;
     QPointer<QDialog> login_;
     bool atualizacaoSilenciosa_ = false;
+    bool recuperandoArquivo_ = false;
+    bool arquivoIrrecuperavel_ = false; // the clock stops trying; leaving tries once more
     bool validandoData_ = false;
     bool encerrando_ = false; // the windows are closing with the program
 };

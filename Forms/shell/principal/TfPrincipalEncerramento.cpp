@@ -4,7 +4,9 @@
 #include "TfPrincipal.h"
 
 #include "Aplicacao.h"
+#include "BancoDados.h"
 #include "Caminhos.h"
+#include "CopiaBanco.h"
 #include "Dados.h"
 #include "ErroBD.h"
 #include "ExibeModal.h"
@@ -15,10 +17,13 @@
 #include "Registro.h"
 #include "Relogio.h"
 #include "TerminoPorSinal.h"
+#include "TfCarregando.h"
 #include "TfLogin.h"
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -64,6 +69,7 @@ bool TfPrincipal::abreBackup(bool restauracao, bool fechamento)
     if (auto *b = dynamic_cast<JanelaBackup *>(w))
         b->preparaPagina(restauracao ? PaginaBackup::Restauracao : PaginaBackup::Backup, fechamento);
     exibeModal(w);
+    if (dados().DataBase.arquivoAusente()) RecuperaArquivoBanco();
     return true;
 }
 
@@ -110,7 +116,7 @@ void TfPrincipal::RestaurarBD()
         avisoOk(QStringLiteral("Este não é o Servidor! Não é possível restaurar!"));
         return;
     }
-    if (telasAbertas()) {
+    if (telasAbertas() || janelaAberta(TipoJanela::NotaPromissoriaLite)) {
         avisoOk(QStringLiteral("FECHE as telas abertas primeiro!"));
         return;
     }
@@ -143,8 +149,46 @@ void TfPrincipal::RodaAtualizadorSilencioso()
     atualizacaoSilenciosa_ = true;
 }
 
+bool TfPrincipal::RecuperaArquivoBanco()
+{
+    if (recuperandoArquivo_) return false;
+    recuperandoArquivo_ = true;
+    const auto fim = qScopeGuard([this] { recuperandoArquivo_ = false; });
+    BancoDados &banco = dados().DataBase;
+    TimerHora->stop();
+    ParaLembretes();
+    avisoOk(BancoDados::msgArquivoAusente(banco.arquivo())
+            + QStringLiteral("\rOs dados abertos neste programa serão gravados de volta nesse local agora."));
+    auto &splash = TfCarregando::instancia();
+    splash.mostra(QStringLiteral("Gravando os dados de volta..."));
+    QString destino;
+    const QString problema = CopiaBanco::resgata(banco, &destino);
+    splash.fecha();
+    if (!problema.isEmpty()) {
+        arquivoIrrecuperavel_ = true;
+        TimerHora->start();
+        avisoOk(QStringLiteral("NÃO foi possível gravar os dados de volta!\r") + problema
+                + QStringLiteral("\rNão feche o programa: os dados abertos nele se perdem quando ele é fechado. Chame o suporte."));
+        return false;
+    }
+    avisoOk(QStringLiteral("Os dados foram gravados de volta em:\r%1\rO programa será fechado agora. Abra-o novamente em seguida!")
+                .arg(QDir::toNativeSeparators(destino)));
+    Tag = 0;
+    Aplicacao::encerraPrograma();
+    return true;
+}
+
 bool TfPrincipal::FechamentoPrograma()
 {
+    // Ending now would take with it the data of a database file that is gone.
+    if (dados().DataBase.arquivoAusente()) {
+        if (RecuperaArquivoBanco()) return true;
+        if (!perguntaSimNao(QStringLiteral("Fechar o programa mesmo assim?\rOs dados abertos nele serão perdidos."),
+                            QStringLiteral("Confirmar"), Icone::Aviso, BotaoNao))
+            return false;
+        Aplicacao::encerraPrograma();
+        return true;
+    }
     if (Tag != 0) {
         switch (perguntaSair()) {
         case 1:

@@ -1,5 +1,6 @@
 #include "CopiaBanco.h"
 
+#include "ArquivosSistema.h"
 #include "BancoDados.h"
 #include "ErroBD.h"
 #include "Query.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtEndian>
 
 namespace {
@@ -133,6 +135,66 @@ QString CopiaBanco::confere(const QString &arquivo, const QHash<QString, qint64>
     }
     try { b.desconecta(); } catch (const ErroBD &) {}
     return problema;
+}
+
+QString CopiaBanco::resgata(BancoDados &banco, QString *destino)
+{
+    const QString aberto = banco.caminhoAberto();
+    if (aberto.isEmpty()) return QStringLiteral("O arquivo aberto pelo programa não pôde ser lido.");
+    QString alvo = banco.arquivo();
+    if (QFileInfo::exists(alvo)) alvo = Arquivos::nomeLivre(alvo);
+    if (alvo.isEmpty() || !QDir().mkpath(QFileInfo(alvo).path()))
+        return QStringLiteral("A pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(QFileInfo(banco.arquivo()).path()));
+    // The copy is taken under the engine's backup lock, which is a write the lost file refuses.
+    banco.recusaSemArquivo = false;
+    const auto volta = qScopeGuard([&] { banco.recusaSemArquivo = true; });
+    const QString problema = gera(banco, aberto, alvo);
+    if (problema.isEmpty() && destino) *destino = alvo;
+    return problema;
+}
+
+QString CopiaBanco::emUso(BancoDados &b)
+{
+    // Another process: not the engine's own attachments, nor one of this process (same remote
+    // process, address and protocol as this connection; in embedded mode all are this process's).
+    Transacao tr(b);
+    Query q(b, tr);
+    q.sql.defineLinhas({QStringLiteral("SELECT TRIM(A.MON$REMOTE_HOST) AS HOST, TRIM(A.MON$REMOTE_ADDRESS) AS ENDERECO"),
+                        QStringLiteral("FROM MON$ATTACHMENTS A JOIN MON$ATTACHMENTS E ON E.MON$ATTACHMENT_ID = CURRENT_CONNECTION"),
+                        QStringLiteral("WHERE A.MON$ATTACHMENT_ID <> E.MON$ATTACHMENT_ID AND COALESCE(A.MON$SYSTEM_FLAG, 0) = 0"),
+                        QStringLiteral("AND NOT (A.MON$REMOTE_PID IS NOT DISTINCT FROM E.MON$REMOTE_PID"),
+                        QStringLiteral("AND A.MON$REMOTE_ADDRESS IS NOT DISTINCT FROM E.MON$REMOTE_ADDRESS"),
+                        QStringLiteral("AND A.MON$REMOTE_PROTOCOL IS NOT DISTINCT FROM E.MON$REMOTE_PROTOCOL)")});
+    q.open();
+    QStringList onde;
+    for (q.first(); !q.eof(); q.next()) {
+        QString quem = q[QStringLiteral("HOST")].asString();
+        if (quem.isEmpty()) quem = q[QStringLiteral("ENDERECO")].asString();
+        if (quem.isEmpty()) quem = QStringLiteral("outro programa deste computador");
+        if (!onde.contains(quem)) onde.append(quem);
+    }
+    q.close();
+    tr.commit();
+    if (onde.isEmpty()) return {};
+    return QStringLiteral("O programa está aberto em outro computador (%1).\r"
+                          "Feche-o lá antes de Restaurar!\rA restauração não foi feita.")
+        .arg(onde.join(QStringLiteral(", ")));
+}
+
+QString CopiaBanco::emUso(const QString &nome, const QStringList &parametros)
+{
+    BancoDados b;
+    b.nome = nome;
+    b.parametros = parametros;
+    QString r;
+    try {
+        b.conecta();
+        r = emUso(b);
+        b.desconecta();
+    } catch (const ErroBD &e) {
+        r = QStringLiteral("Não foi possível conferir se o programa está aberto em outro computador.\r") + e.mensagem();
+    }
+    return r;
 }
 
 QString CopiaBanco::gera(BancoDados &banco, const QString &arquivoBanco, const QString &destino,

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class BancoDados;
@@ -30,6 +31,18 @@ QString confere(const QString &arquivo, const QHash<QString, qint64> *esperado =
 // `etapa` receives the texts of the steps.
 QString gera(BancoDados &banco, const QString &arquivoBanco, const QString &destino,
              const std::function<void(const QString &)> &etapa = {});
+
+// The database file of `banco` (an embedded connection) was deleted or moved while the engine
+// holds it open: a checked copy of the open file is written to its place (to a free name beside
+// it when another file stands there now). Empty on success, with `destino` naming the copy;
+// otherwise why it failed.
+QString resgata(BancoDados &banco, QString *destino = nullptr);
+
+// Empty when no other program has the database open (attachments of this process and the
+// engine's own do not count); otherwise the message that says where it is open.
+QString emUso(BancoDados &banco);
+// The same through a connection of its own to `nome`, made for the check.
+QString emUso(const QString &nome, const QStringList &parametros);
 
 // Clears the backup-lock mark that a file copied under the lock carries. False when the file
 // cannot be read or written, or is not a database copied that way.

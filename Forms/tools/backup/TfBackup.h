@@ -54,6 +54,8 @@ private:
     QString copiaNoFundo(const QString &arquivo);
     void emSegundoPlano(const std::function<void()> &trabalho);
     bool restaura(const QString &backup);
+    void recusaRestauracao(const QString &motivo);
+    void reconecta();
 
     bool modoFechamento_ = false;
     bool ocupado_ = false;         // a backup or a restore is running

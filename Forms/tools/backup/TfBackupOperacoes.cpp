@@ -2,6 +2,7 @@
 
 #include "TfBackup.h"
 
+#include "ArquivosDuraveis.h"
 #include "Caminhos.h"
 #include "BancoDados.h"
 #include "CopiaBanco.h"
@@ -9,10 +10,10 @@
 #include "ErroBD.h"
 #include "JanelaPrincipal.h"
 #include "Mensagens.h"
-#include "Plataforma.h"
 #include "Registro.h"
 #include "Relogio.h"
 #include "TfCarregando.h"
+#include "TrocaBanco.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,13 @@ QString TfBackup::copiaNoFundo(const QString &arquivo)
 void TfBackup::ButGeraBackupClick()
 {
     avisaMaster();
+    // Nothing to copy from the file's place: the window goes, and the main window writes the
+    // data the program still holds open back to it.
+    if (BancoDados &b = dados().DataBase; b.arquivoAusente()) {
+        avisoOk(BancoDados::msgArquivoAusente(b.arquivo()) + QStringLiteral("\rO backup não foi feito."));
+        close();
+        return;
+    }
     const QString destinoTexto = EditDestino->text();
     if (vazio(destinoTexto)) {
         informacao(QStringLiteral("Informe o destino do backup!"));
@@ -202,26 +210,34 @@ void TfBackup::ButRestauraClick()
 bool TfBackup::restaura(const QString &backup)
 {
     Dados &d = dados();
-    Plataforma &p = Plataforma::atual();
     auto &splash = TfCarregando::instancia();
     const QString banco = arquivoBanco();
-    const QString seguranca = QDir::cleanPath(Caminhos::deWindows(d.PathPrograma) + QStringLiteral("/Dados/BDANTESREST.FDB"));
-    const QString chegando = banco + QStringLiteral(".restaurando");
+    TrocaBanco::Arquivos arquivos{banco, QDir::cleanPath(Caminhos::deWindows(d.PathPrograma) + QStringLiteral("/Dados/BDANTESREST.FDB")),
+                                  TrocaBanco::nomeChegada(banco)};
+    TrocaBanco::Troca troca(arquivos);
 
     splash.mostra(QStringLiteral("Processando Restauração!"));
     LabelStatusRest->setText(QStringLiteral("Processando Restauração!"));
     progresso(ListaProgressoRest, QStringLiteral("Preparando ambiente para restaurar o backup..."));
     habilita(false);
 
-    // The backup is copied beside the database and opened before the database is touched.
-    QFile::remove(chegando);
+    // Another computer writing into the file would go on writing into the one moved aside.
+    if (const QString emUso = CopiaBanco::emUso(d.DataBase); !emUso.isEmpty()) {
+        recusaRestauracao(emUso);
+        return false;
+    }
+
+    // The backup is copied beside the database, flushed to disk and opened before the
+    // database is touched.
+    ArquivosDuraveis::remove(arquivos.chegando);
     QString problema;
     emSegundoPlano([&] {
-        if (!QFile::copy(backup, chegando)) problema = QStringLiteral("O arquivo de backup não pôde ser lido.");
-        else problema = CopiaBanco::confere(chegando);
+        if (!ArquivosDuraveis::copia(backup, arquivos.chegando)) problema = QStringLiteral("O arquivo de backup não pôde ser lido.");
+        else if ((problema = CopiaBanco::confere(arquivos.chegando)).isEmpty() && !ArquivosDuraveis::sincroniza(arquivos.chegando))
+            problema = QStringLiteral("A cópia do backup não pôde ser gravada na pasta do banco de dados.");
     });
     if (!problema.isEmpty()) {
-        QFile::remove(chegando);
+        ArquivosDuraveis::remove(arquivos.chegando);
         splash.fecha();
         progresso(ListaProgressoRest, QStringLiteral("O arquivo escolhido não é um backup que possa ser restaurado!"), true);
         progresso(ListaProgressoRest, problema, true);
@@ -233,20 +249,34 @@ bool TfBackup::restaura(const QString &backup)
 
     progresso(ListaProgressoRest, QStringLiteral("Desconectando com a base de dados"));
     if (JanelaPrincipal *j = JanelaPrincipal::atual()) j->ParaLembretes();
+    const QString nome = d.DataBase.nome;
+    const QStringList parametros = d.DataBase.parametros;
     d.FechaTabelas();
     espera(3000);
 
+    // A computer that opened the program meanwhile; then the swap starts at once. The marker
+    // makes the next start undo a swap that a crash stops half-way.
+    problema = CopiaBanco::emUso(nome, parametros);
+    if (problema.isEmpty() && !troca.marca()) problema = QStringLiteral("A pasta do banco de dados não pôde ser gravada.");
+    if (!problema.isEmpty()) {
+        ArquivosDuraveis::remove(arquivos.chegando);
+        reconecta();
+        recusaRestauracao(problema);
+        return false;
+    }
+
     progresso(ListaProgressoRest, QStringLiteral("Fazendo uma cópia interna de segurança da base atual (BDANTESREST.FDB)"));
     splash.mostra(QStringLiteral("Fazendo uma cópia de segurança"));
-    p.apagaArquivo(seguranca);
+    troca.apagaSegurancaAnterior();
     espera(1000);
-    const bool afastado = p.moveArquivo(banco, seguranca);
+    const bool afastado = troca.afastaBanco();
     progresso(ListaProgressoRest, afastado ? QStringLiteral("Cópia interna de segurança da base atual realizada com sucesso!")
                                            : QStringLiteral("Não foi possível realizar uma cópia interna de segurança da base atual!"));
     espera(1000);
     progresso(ListaProgressoRest, QStringLiteral("Preparando para copiar o arquivo"));
-    if (p.moveArquivo(chegando, banco)) {
+    if (troca.colocaCopia()) {
         espera(1000);
+        troca.conclui();
         progresso(ListaProgressoRest, QStringLiteral("Cópía realizada com sucesso!"));
         progresso(ListaProgressoRest, QStringLiteral("Restauração concluída com sucesso."));
         Registro::escreveTexto(QStringLiteral("PathBackup"), d.PathBackup);
@@ -260,17 +290,33 @@ bool TfBackup::restaura(const QString &backup)
     progresso(ListaProgressoRest, QStringLiteral("Não foi possível fazer a restauração!"), true);
     progresso(ListaProgressoRest, QStringLiteral("Programa pode estar aberto em outro computador. Se for o caso, feche-o antes de Restaurar!"), true);
     espera(1000);
-    if (afastado) p.moveArquivo(seguranca, banco);
-    QFile::remove(chegando);
+    troca.desfaz(afastado);
     // The database is back as it was: the program goes on with it.
+    reconecta();
+    espera(1000);
+    splash.fecha();
+    avisoOk(QStringLiteral("NÃO foi possível fazer a restauração!"));
+    return false;
+}
+
+void TfBackup::reconecta()
+{
+    Dados &d = dados();
     try {
         d.conecta();
         Dados::abre(d.QryConfigs);
     } catch (const ErroBD &e) {
         mensagemErro(e.mensagem());
     }
-    espera(1000);
-    splash.fecha();
-    avisoOk(QStringLiteral("NÃO foi possível fazer a restauração!"));
-    return false;
+}
+
+// A restore refused before the database file was touched.
+void TfBackup::recusaRestauracao(const QString &motivo)
+{
+    TfCarregando::instancia().fecha();
+    progresso(ListaProgressoRest, QStringLiteral("Não foi possível fazer a restauração!"), true);
+    progresso(ListaProgressoRest, motivo.section(QLatin1Char('\r'), 0, 0), true);
+    LabelStatusRest->setText(QStringLiteral("Aguardando Restauração"));
+    habilita(true);
+    avisoOk(motivo);
 }
