@@ -1,8 +1,11 @@
 #include "AjusteTela.h"
 
+#include <QLayout>
+
 #include "MaskEdit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int CaixaCurta = 20; // characters
+constexpr int NomeMinimo = 22; // characters of a name column, at least
 
 // Keeps the columns of one grid fitted while its rows come and go.
 class AjusteGrade final : public QObject {
@@ -27,7 +31,14 @@ public:
         connect(m, &QAbstractItemModel::rowsInserted, this, &AjusteGrade::pede);
         connect(m, &QAbstractItemModel::columnsInserted, this, &AjusteGrade::pede);
         connect(m, &QAbstractItemModel::dataChanged, this, &AjusteGrade::pede);
+        g->viewport()->installEventFilter(this);
         ajusta();
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == g_->viewport() && e->type() == QEvent::Resize) pede();
+        return false;
     }
 
     // Once the event that changed the rows is over: the window may still be filling the lists
@@ -50,14 +61,23 @@ public:
         const int margem = 2 * (g_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g_) + 1) + 4;
         const int limite = qRound(AjusteTela::larguraMediaMaiuscula(g_) * caracteresMaximo_) + margem;
         const QAbstractItemView *v = g_;
+        int outras = 0;
         for (int c = 0; c < colunas; ++c) {
-            if (c == nome_) {
-                h->setSectionResizeMode(c, QHeaderView::Stretch);
-                continue;
-            }
+            if (c == nome_ || h->isSectionHidden(c)) continue;
             h->setSectionResizeMode(c, QHeaderView::Interactive);
             const int conteudo = qMin(v->sizeHintForColumn(c), limite);
             h->resizeSection(c, qMax(h->sectionSizeHint(c), conteudo));
+            outras += h->sectionSize(c);
+        }
+        if (nome_ < 0 || nome_ >= colunas) return;
+        // The name column takes the free width, but never less than a readable name: a narrow
+        // grid scrolls sideways instead.
+        const int minimo = qRound(AjusteTela::larguraMediaMaiuscula(g_) * NomeMinimo) + margem;
+        if (g_->viewport()->width() - outras >= minimo) {
+            h->setSectionResizeMode(nome_, QHeaderView::Stretch);
+        } else {
+            h->setSectionResizeMode(nome_, QHeaderView::Interactive);
+            h->resizeSection(nome_, minimo);
         }
     }
 
@@ -147,6 +167,16 @@ void AjusteTela::caixas(QWidget *painel, int maximo)
 {
     for (QLineEdit *e : painel->findChildren<QLineEdit *>())
         if (!qobject_cast<QComboBox *>(e->parentWidget())) caixa(e, maximo);
+}
+
+void AjusteTela::refazLayouts(QWidget *janela)
+{
+    for (QWidget *w : janela->findChildren<QWidget *>()) w->updateGeometry();
+    for (QLayout *l : janela->findChildren<QLayout *>()) l->invalidate();
+    if (janela->layout()) {
+        janela->layout()->invalidate();
+        janela->layout()->activate();
+    }
 }
 
 void AjusteTela::dimensiona(QWidget *janela, QSize preferido)

@@ -37,6 +37,11 @@ void caixas(QWidget *painel, int maximo = 50);
 // Average width of an upper-case letter in the widget's font.
 double larguraMediaMaiuscula(const QWidget *w);
 
+// After panels of `janela` were shown or hidden: every layout measures its content again, so
+// that the window's minimum size is the one of what it shows now (a layout may keep the size
+// of panels hidden since).
+void refazLayouts(QWidget *janela);
+
 // The window at `preferido`, as far as the available screen allows, centred on it.
 void dimensiona(QWidget *janela, QSize preferido);
 

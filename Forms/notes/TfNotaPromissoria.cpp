@@ -2,6 +2,7 @@
 // opening and closing, and the user's window checks.
 
 #include "CamposFormulario.h"
+#include "AjusteTela.h"
 #include "ConferePagamento.h"
 #include "TfNotaPromissoria.h"
 
@@ -299,7 +300,7 @@ void TfNotaPromissoria::montaLista()
     GridLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLista->verticalHeader()->setDefaultSectionSize(20);
     GridLista->verticalHeader()->hide();
-    GridLista->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    AjusteTela::grade(GridLista, 1); // the emitter's name takes the free width
     GridLista->installEventFilter(this);
     connect(GridLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (carregandoLista_ || modo_ != Normal || !i.isValid()) return;

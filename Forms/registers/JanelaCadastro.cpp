@@ -235,6 +235,7 @@ void JanelaCadastro::ModoNormal()
     ButGravar->setEnabled(false);
     ButCancelar->setEnabled(false);
     habilitaDetalhes(false);
+    AjusteTela::refazLayouts(this);
     setWindowTitle(def_.titulo);
     const QSignalBlocker bloqueio(EditLocaliza);
     EditLocaliza->clear();
@@ -251,6 +252,7 @@ void JanelaCadastro::ModoEdicao()
     ButGravar->setEnabled(true);
     ButCancelar->setEnabled(true);
     habilitaDetalhes(true);
+    AjusteTela::refazLayouts(this);
     if (QWidget *w = primeiroCampo()) w->setFocus();
 }
 

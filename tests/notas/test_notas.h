@@ -79,6 +79,7 @@ private Q_SLOTS:
     void teclasObservacaoEFechamento();
     void cadastrarComPessoasAbertaNadaFaz();
     void datasPelaRegraDasDatas();
+    void colunaDoEmitenteLegivel();
 
     // test_notas_lista.cpp
     void aberturaListaEContadores();

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -252,4 +253,23 @@ void TstNotas::datasPelaRegraDasDatas()
     j->ButGravar->click();
     verificaMensagens();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(j->EditTotalParcelas));
+}
+
+// On a screen of 1366 x 768 the emitter's column of the list shows a name of 22 letters, on the
+// window's first size and maximised; the other columns keep their content.
+void TstNotas::colunaDoEmitenteLegivel()
+{
+    parcela(1, 21, QDate(2027, 1, 12), QStringLiteral("100"));
+    auto j = abre();
+    const QString nome = QStringLiteral("MARIA DA SILVA SAURO");
+    const int precisa = j->GridLista->fontMetrics().horizontalAdvance(nome);
+    for (const QSize tamanho : {QSize(1024, 700), QSize(1366, 728)}) {
+        j->resize(tamanho);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(j->GridLista->columnWidth(1) > precisa,
+                 qPrintable(QStringLiteral("%1 px para %2 px").arg(j->GridLista->columnWidth(1)).arg(precisa)));
+        const QString vencimento = j->GridLista->model()->index(0, 0).data().toString();
+        QVERIFY(j->GridLista->columnWidth(0) > j->GridLista->fontMetrics().horizontalAdvance(vencimento));
+    }
 }

@@ -61,8 +61,10 @@ private Q_SLOTS:
         const QStringList status = {"'N'", "'P'", "NULL", "'X'", "'p'", "' '", "'A'", "'O'", "'Q'", "'n'", "'M'", "'Ç'"};
         int codigo = 0;
         for (int dias : {-900, -40, -1, 0, 1, 7, 8, 400})
-            for (const QString &s : status)
-                parcela(++codigo, Hoje.addDays(dias), QString::number(codigo) + QStringLiteral(".25"), s);
+            for (const QString &s : status) {
+                ++codigo;
+                parcela(codigo, Hoje.addDays(dias), QString::number(codigo) + QStringLiteral(".25"), s);
+            }
         parcela(++codigo, QDate(1900, 1, 1), QStringLiteral("3"), QStringLiteral("'N'"));
 
         const QDate de(2025, 1, 1), ate(2026, 3, 23);

@@ -12,6 +12,8 @@
 #include "TfBairros.h"
 #include "TfCadastrosGerais.h"
 #include "TfCidades.h"
+#include "PainelEdicaoEmpresa.h"
+#include "TfEmpresas.h"
 #include "TfLogradouros.h"
 
 #include <QHeaderView>
@@ -161,6 +163,44 @@ private Q_SLOTS:
         for (DataEdit *d : {j->Pesquisa->PesqEditDataCad1, j->Pesquisa->PesqEditDataCad2, j->Pesquisa->PesqEditDataAtual1,
                             j->Pesquisa->PesqEditDataAtual2})
             verificaCaixa(d, QStringLiteral("28/12/2026"));
+    }
+
+    // Every register in edit mode fits a 1366 x 768 screen (less a task bar): its save and cancel
+    // buttons inside the window, the name box still showing a 50-letter name.
+    void edicaoCabeNaTela_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("empresas") << "empresas";
+        QTest::newRow("clientes") << "clientes";
+        QTest::newRow("cidades") << "cidades";
+    }
+    void edicaoCabeNaTela()
+    {
+        QFETCH(QString, janela);
+        executa(QStringLiteral("INSERT INTO EMPRESAS (EM_CODIGO, EM_NOME, EM_TIPO_PESSOA) VALUES (1, '%1', 'J')").arg(NomeLongo));
+        std::unique_ptr<JanelaCadastro> j;
+        if (janela == QLatin1String("empresas")) j = abre<TfEmpresas>();
+        else if (janela == QLatin1String("clientes")) j = abre<TfCadastrosGerais>();
+        else j = abre<TfCidades>();
+        const QSize tela(1366, 728);
+        for (QPushButton *acao : {j->ButAltera, j->ButNovo}) {
+            acao->click();
+            QVERIFY(j->modo() != JanelaCadastro::Normal);
+            QCoreApplication::processEvents();
+            QVERIFY2(j->minimumSizeHint().width() <= tela.width() && j->minimumSizeHint().height() <= tela.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(j->minimumSizeHint().width()).arg(j->minimumSizeHint().height())));
+            j->resize(tela);
+            QCoreApplication::processEvents();
+            for (QPushButton *b : {j->ButGravar, j->ButCancelar}) {
+                const QRect r(b->mapTo(j.get(), QPoint()), b->size());
+                QVERIFY2(QRect(QPoint(), j->size()).contains(r), qPrintable(b->objectName()));
+            }
+            QTest::keyClick(j.get(), Qt::Key_F7);
+        }
+        if (auto *e = qobject_cast<TfEmpresas *>(j.get())) {
+            e->ButAltera->click();
+            verificaCaixa(e->Edicao->EditNome, NomeLongo);
+        }
     }
 
     void nomeDe50CaracteresInteiroNoPainelDaLocalidade()

@@ -1,5 +1,7 @@
 #include "PainelEdicaoEmpresa.h"
 
+#include "AjusteTela.h"
+
 #include "CaixaTexto.h"
 #include "CamposFormulario.h"
 #include "DataEdit.h"
@@ -139,12 +141,15 @@ PainelEdicaoEmpresa::PainelEdicaoEmpresa(QWidget *pai) : QTabWidget(pai)
     for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{EditCPF, EditFone1, EditFone2}) w->setMinimumWidth(140);
     for (QWidget *w : std::initializer_list<QWidget *>{EditDataNasc, EditDataCad, EditDataAtual, EditCEP}) w->setMinimumWidth(95);
+    // Boxes that share a row with another long box ask for less than a whole value, so that the
+    // window in edit mode fits a 1366 x 768 screen; they grow with the window.
+    for (QLineEdit *e : {EditEmail, EditSite, Endereco->Cidade->Edit, Endereco->Bairro->Edit, Endereco->Logradouro->Edit})
+        e->setMinimumWidth(AjusteTela::larguraTexto(e, 28, false));
 
     auto *logo = new QVBoxLayout;
     logo->addWidget(ButLogotipo);
-    auto *nota = rotulo(aba, QStringLiteral("Resolução: 190x190 pixels  -  Redimensionado automaticamente"));
-    nota->setWordWrap(true);
-    nota->setMaximumWidth(200);
+    // Two fixed lines: a wrapped label would make the panel's height follow its width.
+    auto *nota = rotulo(aba, QStringLiteral("Resolução: 190x190 pixels  -\nRedimensionado automaticamente"));
     logo->addWidget(nota);
     logo->addWidget(ImagemLogo, 0, Qt::AlignHCenter);
     logo->addWidget(LabelExcluirLogotipo, 0, Qt::AlignHCenter);
