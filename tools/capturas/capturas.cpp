@@ -400,16 +400,33 @@ int main(int argc, char **argv)
 
     // A few installments and localities, so the screens show what a working day shows.
     const QDate hoje = QDate::currentDate();
-    modulo.DataBase.executa(QStringLiteral("INSERT INTO CADASTROS (CG_CODIGO, CG_NOME, CG_ESPECIE, CG_DT_NASC) VALUES "
-                                           "(1, 'JOSÉ DA SILVA', 'C', '%1')").arg(hoje.addYears(-40).toString(Qt::ISODate)));
-    const struct { int dias; const char *valor; const char *status; } parcelas[] = {
-        {0, "150.00", "N"}, {-3, "89.90", "N"}, {-20, "240.00", "N"}, {4, "310.50", "N"}, {10, "99.00", "P"}};
+    modulo.DataBase.executa(QStringLiteral("INSERT INTO CADASTROS (CG_CODIGO, CG_NOME, CG_ESPECIE, CG_TIPO_PESSOA, CG_CPF_CNPJ, "
+                                           "CG_DT_NASC, CG_ENDERECO_COMPLETO2, CG_EXIBIR) VALUES (1, 'JOSÉ DA SILVA', 'C', 'F', "
+                                           "'11144477735', '%1', 'RUA DAS FLORES, 88 - CENTRO - VITORIA / ES - CEP 29010-000', 'T')")
+                                .arg(hoje.addYears(-40).toString(Qt::ISODate)));
+    // Notes as the shop issues them: installments with their labels, emission and due dates,
+    // one of them paid.
+    const struct {
+        int seq, parcela, total, emissao, vencimento;
+        const char *rotulo, *valor;
+        bool paga;
+    } parcelas[] = {{1, 1, 3, -50, -20, "1 / 3", "240.00", false}, {1, 2, 3, -50, 10, "2 / 3", "240.00", false},
+                    {1, 3, 3, -50, 40, "3 / 3", "240.00", false},  {2, 1, 2, -33, -3, "1 / 2", "89.90", false},
+                    {2, 2, 2, -33, 27, "2 / 2", "89.90", false},   {3, 1, 1, -30, 0, "1 / 1", "150.00", false},
+                    {4, 1, 2, -56, -26, "4521/1", "310.50", true}, {4, 2, 2, -56, 4, "4521/2", "310.50", false}};
     int codigo = 1;
     for (const auto &p : parcelas)
-        modulo.DataBase.executa(QStringLiteral("INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_COD_CREDOR, NP_COD_EMITENTE, "
-                                               "NP_DT_VENCIMENTO, NP_VALOR, NP_SALDO_DEVEDOR, NP_STATUS) VALUES (%1, 1, 1, '%2', %3, %3, '%4')")
-                                    .arg(codigo++).arg(hoje.addDays(p.dias).toString(Qt::ISODate), QLatin1String(p.valor),
-                                                       QLatin1String(p.status)));
+        modulo.DataBase.executa(
+            QStringLiteral("INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_SEQ, NP_PARCELA, NP_TOTAL_PARCELAS, NP_PARCELA_EXT, "
+                           "NP_COD_CREDOR, NP_COD_EMITENTE, NP_COD_CIDADE, NP_COD_PRACA, NP_DT_EMISSAO, NP_DT_VENCIMENTO, "
+                           "NP_DT_PAGAMENTO, NP_VALOR, NP_SALDO_DEVEDOR, NP_VALOR_PGTO, NP_VALOR_TEMP, NP_STATUS) "
+                           "VALUES (%1, %2, %3, %4, '%5', 1, 1, 1, 1, '%6', '%7', %8, %9, %10, %11, %11, '%12')")
+                .arg(codigo++).arg(p.seq).arg(p.parcela).arg(p.total)
+                .arg(QString::fromUtf8(p.rotulo), hoje.addDays(p.emissao).toString(Qt::ISODate),
+                     hoje.addDays(p.vencimento).toString(Qt::ISODate),
+                     p.paga ? QStringLiteral("'%1'").arg(hoje.addDays(p.vencimento).toString(Qt::ISODate)) : QStringLiteral("NULL"),
+                     QString::fromUtf8(p.valor), p.paga ? QStringLiteral("0") : QString::fromUtf8(p.valor),
+                     p.paga ? QString::fromUtf8(p.valor) : QStringLiteral("0"), p.paga ? QStringLiteral("P") : QStringLiteral("N")));
     modulo.DataBase.executa(QStringLiteral("SET GENERATOR COD_NOTAPROMISSORIA TO %1").arg(codigo - 1));
     const char *cidades[] = {"SERRA", "VILA VELHA", "CARIACICA", "GUARAPARI", "ARACRUZ", "LINHARES", "COLATINA"};
     codigo = 100;
