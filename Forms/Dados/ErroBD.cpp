@@ -1,6 +1,7 @@
 #include "ErroBD.h"
 #include "ExplicacaoErro.h"
 
+#include <cerrno>
 #include <ibase.h>
 
 ErroBD::ErroBD(QString mensagem, int sqlcode, QList<qint64> codigos, int erroSistema)
@@ -29,6 +30,13 @@ bool ErroBD::violacaoChaveEstrangeira() const { return temCodigo(isc_foreign_key
 bool ErroBD::violacaoChave() const
 {
     return temCodigo(isc_unique_key_violation) || temCodigo(isc_no_dup) || violacaoChaveEstrangeira();
+}
+
+bool ErroBD::arquivoInutilizavel() const
+{
+    const bool ausente = (temCodigo(isc_io_error) || temCodigo(isc_io_open_err)) && erroSistema_ == ENOENT;
+    return ausente || temCodigo(isc_bad_db_format) || temCodigo(isc_db_corrupt) || temCodigo(isc_badpage)
+        || temCodigo(isc_bad_checksum);
 }
 
 bool ErroBD::conflitoBloqueio() const

@@ -31,6 +31,8 @@ public:
     bool violacaoChaveEstrangeira() const;
     // Row locked by another transaction's uncommitted change (nowait).
     bool conflitoBloqueio() const;
+    // The database file is missing or damaged: nobody can be working on it.
+    bool arquivoInutilizavel() const;
 
     const char *what() const noexcept override { return utf8_.constData(); }
 

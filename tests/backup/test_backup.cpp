@@ -565,6 +565,46 @@ private Q_SLOTS:
         QCOMPARE(um(b, QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt(), 0);
     }
 
+    // The database file damaged (or gone) while the program was closed: the program starts
+    // without a connection, and the restore still puts the backup in place.
+    void restauracaoSemBancoUtilizavel_data()
+    {
+        QTest::addColumn<bool>("apagado");
+        QTest::newRow("danificado") << false;
+        QTest::newRow("apagado") << true;
+    }
+    void restauracaoSemBancoUtilizavel()
+    {
+        QFETCH(bool, apagado);
+        Cenario c;
+        c.insereNota(c.dm->DataBase, 1);
+        c.fazBackup(c.pastaDestino());
+        c.dm->FechaTabelas();
+        c.dm->DataBase.desconecta();
+        const QString banco = c.inst.pasta() + QStringLiteral("/Dados/BD.FDB");
+        QVERIFY(QFile::remove(banco));
+        if (!apagado) {
+            QFile f(banco);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("restos de um disco danificado\n").repeated(4000));
+        }
+        try {
+            c.dm->conecta();
+            QFAIL("conectou a um banco inutilizável");
+        } catch (const ErroBD &e) {
+            QVERIFY2(e.mensagem().contains(QStringLiteral("Restaure a última cópia de segurança")), qPrintable(e.mensagem()));
+        }
+        TfBackup w;
+        w.preparaPagina(PaginaBackup::Restauracao, false);
+        w.EditArquivoBkp->setText(c.destino.filePath(QStringLiteral("BD.FDB")));
+        c.msg.aceitaTudo();
+        w.ButRestauraClick();
+        QVERIFY(ResultadoBackup::concluido);
+        QVERIFY(c.msg.textos().join(QLatin1Char('\n')).contains(QStringLiteral("Restauração concluída com sucesso!")));
+        c.dm->conecta();
+        QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT LIST(NP_CODIGO) FROM NOTAPROMISSORIA")).toString(), QStringLiteral("1"));
+    }
+
     void restauracao()
     {
         Cenario c;

@@ -85,6 +85,7 @@ private Q_SLOTS:
     // test_login_conexao.cpp
     void semRegistro();
     void bancoInacessivelEModoLocal();
+    void bancoDanificadoOfereceRestauracao();
     void alterarCaminhoComBancoAberto();
     void recenteInstal_data();
     void recenteInstal();

@@ -14,6 +14,7 @@
 #include "LabelClicavel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,26 @@ void TesteLogin::bancoInacessivelEModoLocal()
 
     QVERIFY(painel->ButModoRede->isVisibleTo(painel));
     QVERIFY(!painel->ButModoLocal->isVisibleTo(painel));
+}
+
+// A damaged database file on the server computer: the login says what happened and how to get
+// the data back, and its restore link works without a connection.
+void TesteLogin::bancoDanificadoOfereceRestauracao()
+{
+    Registro::escreveTexto("Server", "S");
+    QFile f(inst->banco());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray("restos de um disco danificado\n").repeated(4000));
+    f.close();
+    msgs->espera("Não foi Possível Conectar ao Servidor da Base de Dados !");
+    abreLogin();
+    QVERIFY(!login->conectado());
+    const QString erro = login->painelConexao->mensagens().last();
+    QVERIFY2(erro.contains(QStringLiteral("está danificado")) && erro.contains(QStringLiteral("Restaure a última cópia de segurança")),
+             qPrintable(erro));
+    QVERIFY(login->LabelRestore->isVisible());
+    clica(login->LabelRestore);
+    QVERIFY(!principal->chamadas.filter("RestaurarBD").isEmpty());
 }
 
 void TesteLogin::alterarCaminhoComBancoAberto()

@@ -98,6 +98,9 @@ void TfLogin::CarregaConfiguracoes()
     painelConexao->defineCaminhos(d.NomeServidor, d.IPServidor, d.PathBancoDados);
     painelConexao->defineModo(d.VersaoEmbarcada);
     MostraComputador();
+    // Reachable also when the database cannot be opened: a damaged or missing file is what a
+    // restore mends.
+    LabelRestore->setVisible(d.Server == Sim);
 
     RecuperaRestauracao();
     Conecta();
@@ -126,7 +129,6 @@ void TfLogin::CarregaConfiguracoes()
     contasLidas_ = true;
     AbreEmpresaLogada();
     DefineProjetoRelatorios();
-    LabelRestore->setVisible(d.Server == Sim);
 }
 
 void TfLogin::MostraComputador()

@@ -192,7 +192,10 @@ QString CopiaBanco::emUso(const QString &nome, const QStringList &parametros)
         r = emUso(b);
         b.desconecta();
     } catch (const ErroBD &e) {
-        r = QStringLiteral("Não foi possível conferir se o programa está aberto em outro computador.\r") + e.mensagem();
+        // A file that cannot be opened at all, missing or damaged, is open nowhere: the restore
+        // is what puts a usable one in its place.
+        if (!e.arquivoInutilizavel())
+            r = QStringLiteral("Não foi possível conferir se o programa está aberto em outro computador.\r") + e.mensagem();
     }
     return r;
 }

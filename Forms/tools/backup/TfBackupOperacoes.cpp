@@ -222,7 +222,9 @@ bool TfBackup::restaura(const QString &backup)
     habilita(false);
 
     // Another computer writing into the file would go on writing into the one moved aside.
-    if (const QString emUso = CopiaBanco::emUso(d.DataBase); !emUso.isEmpty()) {
+    // (Without a connection, a database that could not be opened, the check before the swap
+    // below is the one that counts.)
+    if (const QString emUso = d.DataBase.conectado() ? CopiaBanco::emUso(d.DataBase) : QString(); !emUso.isEmpty()) {
         recusaRestauracao(emUso);
         return false;
     }
