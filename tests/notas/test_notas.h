@@ -29,7 +29,7 @@ class TstNotas : public QObject {
                   const QString &vencimento, const QString &emitente);
     void verificaMensagens();
     // Logged in as ANA with the flags named ("PUS_EMPRESAS_V PUS_EMPRESAS_E") and no other;
-    // "MASTER" keeps the MASTER session.
+    // "MASTER" keeps the MASTER login.
     void logaComDireitos(const QString &direitos);
     // An installment stored directly: balance = value, creditor 1, city and praça 1.
     void parcela(int codigo, int emitente, QDate vencimento, const QString &valor, const QString &status = QStringLiteral("N"),

@@ -81,7 +81,7 @@ void TstNotas::usuarioRestritoSemEmissao()
 
 void TstNotas::logaComDireitos(const QString &direitos)
 {
-    if (direitos == QLatin1String("MASTER")) return; // the session of init
+    if (direitos == QLatin1String("MASTER")) return; // the login of init
     QStringList colunas, valores;
     for (const QString &f : direitos.split(u' ', Qt::SkipEmptyParts)) {
         colunas << f;

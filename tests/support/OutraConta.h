@@ -25,7 +25,7 @@ public:
     QString copia(const QString &executavel) const;
     // A new folder owned by the account (its home in a run).
     QString pastaDaConta(const QString &nome) const;
-    // The environment of a session of the account with `home` as its home folder.
+    // The environment of a login of the account with `home` as its home folder.
     QProcessEnvironment ambiente(const QString &home) const;
 
     struct Saida {
