@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -61,10 +60,7 @@ void TfInstalora::ButGravaApelidoClick()
     const QString pastaWin = QStringLiteral("C:\\Brelo\\") + apelido;
     const QString pasta = local(pastaWin);
     for (const char *sub : {"", "Dados", "Relatorios", "BKP"}) QDir().mkpath(QDir(pasta).filePath(QLatin1String(sub)));
-    {
-        QSettings ini(QDir(pasta).filePath(QStringLiteral("Registro.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("REGISTRO/Registro1"), caminhoChave);
-    }
+    Registro::escreveArquivoChave(pasta, caminhoChave);
     Registro::defineChave(caminhoChave);
     Registro::escreveTexto(QStringLiteral("Server"), QStringLiteral("S"));
     Registro::escreveTexto(QStringLiteral("NomeServidor"), QStringLiteral("127.0.0.1"));

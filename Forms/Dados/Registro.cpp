@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -49,6 +50,14 @@ QString Registro::chaveDoArquivo(const QString &pasta)
             valor = linha.section(QLatin1Char('='), 1).trimmed();
     }
     return valor.isEmpty() ? chavePadrao() : valor;
+}
+
+bool Registro::escreveArquivoChave(const QString &pasta, const QString &chave)
+{
+    QSaveFile f(QDir(pasta).filePath(QStringLiteral("Registro.ini")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QStringLiteral("[REGISTRO]\r\nRegistro1=%1\r\n").arg(chave).toLocal8Bit());
+    return f.commit();
 }
 
 QString Registro::chave() { return g_chave.isEmpty() ? chavePadrao() : g_chave; }

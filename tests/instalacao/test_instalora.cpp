@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -279,6 +278,9 @@ private Q_SLOTS:
         QTest::newRow("um espaço") << " " << "";
         QTest::newRow("simples") << "LOJA2" << "Atalho LOJA2";
         QTest::newRow("com ponto") << "LOJA.CENTRO" << "Atalho LOJA";
+        // Characters that an INI writer would quote: the program reads the file as plain text.
+        QTest::newRow("com vírgula") << "LOJA, CENTRO" << "Atalho LOJA, CENTRO";
+        QTest::newRow("com ponto e vírgula") << "LOJA;2" << "Atalho LOJA;2";
     }
     void apelido()
     {
@@ -305,8 +307,8 @@ private Q_SLOTS:
         w.ButGravaApelido->click();
         QVERIFY(c.msg.verificaFim());
         const QString pasta = c.inst.raiz() + QLatin1Char('/') + apelido;
-        QSettings ini(pasta + QStringLiteral("/Registro.ini"), QSettings::IniFormat);
-        QCOMPARE(ini.value(QStringLiteral("REGISTRO/Registro1")).toString(), QStringLiteral("Software\\Brelo\\") + apelido);
+        // The key the main program of the named installation will read is the one written.
+        QCOMPARE(Registro::chaveDoArquivo(pasta), QStringLiteral("Software\\Brelo\\") + apelido);
         QCOMPARE(Registro::chave(), QStringLiteral("Software\\Brelo\\") + apelido);
         QCOMPARE(Registro::leTexto(QStringLiteral("PathPrograma")), QStringLiteral("C:\\Brelo\\%1\\").arg(apelido));
         QCOMPARE(Registro::leInteiro(QStringLiteral("Versao")), 20160419);
