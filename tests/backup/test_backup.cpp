@@ -213,15 +213,50 @@ private Q_SLOTS:
         QCOMPARE(estadoBanco(c.dm->DataBase), antes);
     }
 
-    // Windows asks about drive C:; on Linux the question is asked for a folder on the file
-    // system of the root folder, not for one on a drive of its own.
-    void perguntaDoDiscoDoSistema()
+    // A backup on the disk of the database is asked about through the standard dialog (on
+    // Windows, drive C:); one on a disk of its own runs without the question. /dev/shm is the
+    // second disk, holding the database in some rows and the destination in others.
+    void perguntaDoDiscoDoBanco_data()
     {
-        QVERIFY(TfBackup::discoDoSistema(QDir::tempPath()));
+        QTest::addColumn<bool>("bancoNoShm");
+        QTest::addColumn<bool>("destinoNoShm");
+        QTest::newRow("banco e destino no disco do sistema") << false << false;
+        QTest::newRow("destino em outro disco") << false << true;
+        QTest::newRow("banco em outro disco, destino no do sistema") << true << false;
+        QTest::newRow("banco e destino no outro disco") << true << true;
+    }
+    void perguntaDoDiscoDoBanco()
+    {
+        QFETCH(bool, bancoNoShm);
+        QFETCH(bool, destinoNoShm);
         const QString shm = QStringLiteral("/dev/shm");
-        if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo::root().device())
+        if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo(QDir::tempPath()).device())
             QSKIP("no second file system here");
-        QVERIFY(!TfBackup::discoDoSistema(shm + QStringLiteral("/")));
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        if (bancoNoShm) qputenv("TMPDIR", shm.toLocal8Bit());
+        Cenario c;
+        if (tmpdir.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdir);
+        QTemporaryDir destino((destinoNoShm ? shm : QDir::tempPath()) + QStringLiteral("/pn-backup-XXXXXX"));
+        QVERIFY(destino.isValid());
+        const bool pergunta = bancoNoShm == destinoNoShm;
+        TfBackup w;
+        w.EditDestino->setText(destino.path() + QLatin1Char('/'));
+        c.msg.espera(QStringLiteral("Atenção, se você tiver o programa aberto"));
+        if (pergunta) c.msg.espera(QStringLiteral("Quer mesmo fazer"), BotaoNao);
+        else c.msg.espera(QStringLiteral("Backup concluído com sucesso!"));
+        w.ButGeraBackup->click();
+        QVERIFY(c.msg.verificaFim());
+        QCOMPARE(ResultadoBackup::concluido, !pergunta);
+        QCOMPARE(QFile::exists(destino.filePath(QStringLiteral("BD.FDB"))), !pergunta);
+        if (pergunta) {
+            const MensagensRoteiro::Aviso a = c.msg.avisos.last();
+            QCOMPARE(a.texto, QStringLiteral("Faça o backup preferencialmente numa unidade externa\r(Pen Drive, HD Externo)\r"
+                                             "Quer mesmo fazer no mesmo disco do banco de dados ?"));
+            QCOMPARE(a.codigo, 0);
+            QVERIFY(!a.somenteOk);
+            QCOMPARE(w.EditDestino->selectedText(), w.EditDestino->text());
+        }
     }
 
     void extensaoDoArquivo_data()
@@ -262,9 +297,8 @@ private Q_SLOTS:
         TfBackup w;
         w.EditDestino->setText(c.pastaDestino());
         c.msg.espera(QStringLiteral("Atenção, se você tiver o programa aberto"))
-            .espera(QStringLiteral("Quer mesmo fazer em C: ?"), BotaoSim)
+            .espera(QStringLiteral("Quer mesmo fazer no mesmo disco do banco de dados ?"), BotaoSim)
             .espera(QStringLiteral("Backup concluído com sucesso!"));
-        if (!TfBackup::discoDoSistema(c.pastaDestino())) QSKIP("temporary folder on a drive of its own");
         w.ButGeraBackup->click();
         QVERIFY(c.msg.verificaFim());
         QVERIFY(ResultadoBackup::concluido);

@@ -110,10 +110,8 @@ void TfBackup::ButGeraBackupClick()
         return;
     }
     avisoOk(MsgFecheOutros);
-    if (discoDoSistema(destinoTexto)
-        && !perguntaSimNao(QStringLiteral("Faça o backup preferencialmente numa unidade externa\r(Pen Drive, HD Externo)\r"
-                                          "Quer mesmo fazer em C: ?"),
-                           QStringLiteral("Confirmar"))) {
+    if (const QString pergunta = perguntaDoDisco(destinoTexto, arquivoBanco());
+        !pergunta.isEmpty() && aviso(0, pergunta) != RespostaAviso::Sim) {
         EditDestino->setFocus();
         EditDestino->selectAll();
         return;
