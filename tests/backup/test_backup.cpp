@@ -12,6 +12,7 @@
 #include "RelogioFixo.h"
 #include "ServidorTeste.h"
 #include "TfBackup.h"
+#include "TfPrincipal.h"
 #include "Transacao.h"
 
 #include <QCryptographicHash>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -119,6 +121,20 @@ public:
 
 private:
     QProcess isql_;
+};
+
+// Counts the times a widget is hidden.
+class ContaOcultacoes : public QObject {
+public:
+    explicit ContaOcultacoes(QWidget *w) { w->installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide) ++vezes;
+        return false;
+    }
 };
 
 // One installation, its data module as an ordinary user, a scripted message service and clock.
@@ -637,6 +653,45 @@ private Q_SLOTS:
         QVERIFY(c.msg.textos().join(QLatin1Char('\n')).contains(QStringLiteral("Restauração concluída com sucesso!")));
         c.dm->conecta();
         QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT LIST(NP_CODIGO) FROM NOTAPROMISSORIA")).toString(), QStringLiteral("1"));
+    }
+
+    // The main window's work panel is hidden while a restore works; a restore that did not
+    // take place gives it back, a completed one leaves it hidden until the program ends.
+    void painelDeTrabalhoNaRestauracao_data()
+    {
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("restauração concluída") << true;
+        QTest::newRow("arquivo que não é backup") << false;
+    }
+    void painelDeTrabalhoNaRestauracao()
+    {
+        QFETCH(bool, valido);
+        Cenario c;
+        const QString copia = c.destino.filePath(QStringLiteral("BD.FDB"));
+        if (valido) {
+            c.fazBackup(c.pastaDestino());
+        } else {
+            QFile f(copia);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("isto não é um banco de dados\n");
+        }
+        TfPrincipal principal;
+        principal.show();
+        QWidget *painel = principal.centralWidget();
+        QVERIFY(painel->isVisible());
+        ContaOcultacoes ocultacoes(painel);
+        QList<bool> visivelNasEsperas;
+        c.relogio.aoEsperar = [&](int) { visivelNasEsperas << painel->isVisible(); };
+        TfBackup w;
+        w.preparaPagina(PaginaBackup::Restauracao, false);
+        w.EditArquivoBkp->setText(copia);
+        c.msg.aceitaTudo();
+        w.ButRestauraClick();
+        QCOMPARE(ResultadoBackup::concluido, valido);
+        QCOMPARE(ocultacoes.vezes, 1);
+        if (valido) QVERIFY(!visivelNasEsperas.isEmpty() && !visivelNasEsperas.contains(true));
+        QCOMPARE(painel->isVisible(), !valido);
+        QVERIFY(principal.menuBar()->isVisible());
     }
 
     void restauracao()

@@ -196,7 +196,11 @@ void TfBackup::ButRestauraClick()
         != RespostaAviso::Sim)
         return;
     ocupado_ = true;
+    JanelaPrincipal *principal = JanelaPrincipal::atual();
+    if (principal) principal->mostraPainelTrabalho(false);
     const bool ok = restaura(backup);
+    // The program goes on with the database it had: its work panel comes back.
+    if (!ok && principal) principal->mostraPainelTrabalho(true);
     ocupado_ = false;
     if (ok) ResultadoBackup::concluido = true;
     espera(1000);
