@@ -258,6 +258,35 @@ private Q_SLOTS:
         verificaMensagens();
     }
 
+    // The maintenance login, in any letter case or between blanks, is no login for an account.
+    void loginReservado_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<bool>("recusado");
+        QTest::newRow("MASTER") << "MASTER" << true;
+        QTest::newRow("digitado em minúsculas") << "master" << true;
+        QTest::newRow("entre brancos") << " MASTER " << true;
+        QTest::newRow("mais longo") << "MASTERS" << false;
+    }
+    void loginReservado()
+    {
+        QFETCH(QString, login);
+        QFETCH(bool, recusado);
+        auto j = abre();
+        novo(*j, QStringLiteral("ANA"), login);
+        if (recusado) msg->espera(QStringLiteral("Este nome de login é inválido !"));
+        else msg->espera(QStringLiteral("Você verificou as Permissões para este Usuário?"), BotaoSim);
+        QTest::keyClick(j.get(), Qt::Key_F6);
+        verificaMensagens();
+        if (recusado) {
+            QCOMPARE(j->modo(), int(JanelaCadastro::Inserindo));
+            QCOMPARE(QApplication::focusWidget(), j->Paginas->EditLogin);
+            QCOMPARE(j->Paginas->EditLogin->selectedText(), j->Paginas->EditLogin->text());
+        }
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSPERMISSOES WHERE UPPER(TRIM(PUS_LOGIN))='MASTER'")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), recusado ? 0 : 1);
+    }
+
     void senhaDicaECpf_data()
     {
         QTest::addColumn<QString>("senha");
@@ -633,6 +662,24 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 0);
         QCOMPARE(j->LabelRegistros->text(), QStringLiteral("Exibindo 0 de 0 registros"));
         verificaMensagens();
+    }
+
+    // Closing the window while a new user is typed, after a contact stored it: neither the user
+    // nor its contacts stay behind without the permission row.
+    void fecharNaInclusaoComContato()
+    {
+        conta(1, QStringLiteral("ANA"), true);
+        auto j = abre();
+        novo(*j, QStringLiteral("BETO"), QStringLiteral("BETO"));
+        adicionaContato(*j, QStringLiteral("EMAIL"), QStringLiteral("beto@exemplo.com"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE US_NOME='BETO'")), 1);
+        QVERIFY(j->close());
+        verificaMensagens();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS U WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM USUARIOSPERMISSOES P WHERE P.PUS_CODIGO = U.US_CODIGO)")),
+                 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 0);
     }
 
     void usuarioExcluidoNaoEntraMais()
