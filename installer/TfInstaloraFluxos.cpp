@@ -42,6 +42,14 @@ QString programaPrincipal(const QString &pasta)
 
 QString local(const QString &caminho) { return QDir::cleanPath(Caminhos::deWindows(caminho)); }
 
+// The embedded database of the installation whose settings are in use: after the nickname step,
+// the named installation's, not the one of the folder this program runs in.
+QString bancoEmbarcado(const QString &pathPrograma)
+{
+    if (pathPrograma.trimmed().isEmpty()) return BancoDados::nomeEmbarcado();
+    return QDir::toNativeSeparators(QDir(local(pathPrograma)).filePath(QStringLiteral("Dados/BD.FDB")));
+}
+
 } // namespace
 
 void TfInstalora::ButGravaApelidoClick()
@@ -156,10 +164,10 @@ bool TfInstalora::ConfiguracoesGerais()
     const bool silencioso = ModoAtualizSilencioso == QLatin1String("S");
     if (silencioso) {
         if (Server != QLatin1String("S")) return true;
-        banco_->nome = VersaoEmbarcada ? BancoDados::nomeEmbarcado() : BancoDados::nomeServidor(NomeServidor, PathBancoDados);
+        banco_->nome = VersaoEmbarcada ? bancoEmbarcado(PathPrograma) : BancoDados::nomeServidor(NomeServidor, PathBancoDados);
     } else {
         banco_->nome = RadioModoRede->isChecked() ? BancoDados::nomeServidor(hostConexao, PathBancoDados)
-                                                  : BancoDados::nomeEmbarcado();
+                                                  : bancoEmbarcado(PathPrograma);
     }
     try {
         banco_->conecta();

@@ -322,6 +322,40 @@ private Q_SLOTS:
         Registro::defineChave(Registro::chavePadrao());
     }
 
+    // The upgrade after the nickname step works on the named installation's database: the
+    // default installation's keeps its version and its note model.
+    void apelidoAtualizaOProprioBanco()
+    {
+        Cenario c(false);
+        c.plataforma.repassaArquivos = true;
+        {
+            BancoDados b;
+            b.nome = c.inst.banco();
+            b.conecta();
+            b.executa(QStringLiteral("UPDATE CONFIGS SET CF_VERSAO = 20261210, CF_MODELO_PROMIS = '21cm x 15cm (4 AVALISTAS)'"));
+            b.desconecta();
+        }
+        QFile companheiro(TfInstalora::arquivoPersonalizacao());
+        QVERIFY(companheiro.open(QIODevice::WriteOnly));
+        companheiro.close();
+        TfInstalora w;
+        w.inicia();
+        QTest::keyClicks(w.EditApelido, QStringLiteral("filial"));
+        w.EditNome1->setText(QStringLiteral("LOJA"));
+        w.EditIP1->setText(QStringLiteral("10.0.0.1"));
+        w.ButGravaApelido->click();
+        QCOMPARE(w.Paineis->currentWidget(), w.TabLocalRede);
+        w.RadioModoLocal->click();
+        w.BitBtn1->click();
+        Registro::defineChave(Registro::chavePadrao());
+        QVERIFY(c.msg.verificaFim());
+        const QString nomeado = c.inst.raiz() + QStringLiteral("/FILIAL/Dados/BD.FDB");
+        QCOMPARE(um(nomeado, QStringLiteral("SELECT CF_VERSAO || ' ' || CF_MODELO_PROMIS FROM CONFIGS")).toString(),
+                 QStringLiteral("20160419 MODELO PADRÃO"));
+        QCOMPARE(um(c.inst.banco(), QStringLiteral("SELECT CF_VERSAO || ' ' || CF_MODELO_PROMIS FROM CONFIGS")).toString(),
+                 QStringLiteral("20261210 21cm x 15cm (4 AVALISTAS)"));
+    }
+
     // Backup, changes, restore, the silent upgrade and the restart: the data of the backup is back.
     void cicloDaRestauracao()
     {
