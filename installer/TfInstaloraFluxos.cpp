@@ -4,8 +4,10 @@
 #include "TfInstalora.h"
 
 #include "Atualizacao.h"
+#include "ArquivosSistema.h"
 #include "BancoDados.h"
 #include "Caminhos.h"
+#include "CopiaBanco.h"
 #include "LabelClicavel.h"
 #include "ErroBD.h"
 #include "Mensagens.h"
@@ -185,7 +187,7 @@ bool TfInstalora::ConfiguracoesGerais()
     const int versao = Versao;
     banco_->desconecta();
     QString erro;
-    QThread *trabalho = QThread::create([&] {
+    emSegundoPlano([&] {
         BancoDados b;
         b.nome = nome;
         b.parametros = Atualizacao::parametrosAtualizacao();
@@ -209,13 +211,6 @@ bool TfInstalora::ConfiguracoesGerais()
         } catch (const ErroBD &) {
         }
     });
-    QEventLoop espera;
-    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
-    trabalho->start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
-    trabalho->wait();
-    delete trabalho;
-    QCoreApplication::sendPostedEvents(this);
     if (!erro.isEmpty()) {
         mensagemErro(erro);
         return false;
@@ -223,11 +218,41 @@ bool TfInstalora::ConfiguracoesGerais()
     return true;
 }
 
+void TfInstalora::emSegundoPlano(const std::function<void()> &trabalho)
+{
+    QThread *t = QThread::create(trabalho);
+    QEventLoop espera;
+    connect(t, &QThread::finished, &espera, &QEventLoop::quit);
+    t->start();
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    t->wait();
+    delete t;
+    QCoreApplication::sendPostedEvents(this);
+}
+
 void TfInstalora::CopiaSeguranca()
 {
     Plataforma &p = Plataforma::atual();
     const QString bkp = local(PathPrograma) + QStringLiteral("/BKP/");
-    p.copiaArquivo(local(PathBancoDados), bkp, Plataforma::SeExistir::NovoNome);
+    // The database as the backup window copies it, through the engine on a connection of its
+    // own: the file is in use (this tool's connection, the server), and its bytes copied as
+    // they lie may not open. Earlier copies stay; a failed copy is not reported.
+    const QString arquivo = banco_->arquivo().isEmpty() ? local(PathBancoDados) : banco_->arquivo();
+    QString alvo = QDir(bkp).filePath(QFileInfo(arquivo).fileName());
+    if (QDir().mkpath(bkp) && QFileInfo::exists(alvo)) alvo = Arquivos::nomeLivre(alvo);
+    const QString nome = banco_->nome;
+    const QStringList parametros = banco_->parametros;
+    if (!alvo.isEmpty()) emSegundoPlano([&] {
+        BancoDados b;
+        b.nome = nome;
+        b.parametros = parametros;
+        try {
+            b.conecta();
+            CopiaBanco::gera(b, arquivo, alvo);
+            b.desconecta();
+        } catch (const ErroBD &) {
+        }
+    });
     p.copiaArquivo(programaPrincipal(local(PathPrograma)), bkp, Plataforma::SeExistir::NovoNome);
     p.copiaArquivo(local(PathRelatorios) + QStringLiteral("/Relatorios.rav"), bkp, Plataforma::SeExistir::NovoNome);
 }

@@ -3,6 +3,7 @@
 
 #include "BancoDados.h"
 #include "BaseAnterior.h"
+#include "CopiaBanco.h"
 #include "Dados.h"
 #include "InstalacaoTeste.h"
 #include "LabelClicavel.h"
@@ -16,6 +17,7 @@
 #include "Transacao.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,14 +94,38 @@ private Q_SLOTS:
         QCOMPARE(w.Paineis->currentWidget(), w.PainelCarregando);
         QCOMPARE(w.BarraProgresso->value(), w.BarraProgresso->maximum());
         QCOMPARE(c.relogio.esperas, (QList<int>{2000, 1000}));
-        // The three safety copies into BKP, each under a new name when taken, then the restart.
+        // The safety copies into BKP, each under a new name when taken (the database's through the
+        // engine, see copiasDeSeguranca), then the restart.
+        QVERIFY(QFileInfo(c.inst.pasta() + QStringLiteral("/BKP/BD.FDB")).isFile());
         const QStringList copias = c.plataforma.chamadasDe(QStringLiteral("copiaArquivo"));
-        QCOMPARE(copias.size(), 3);
+        QCOMPARE(copias.size(), 2);
         for (const QString &l : copias) QVERIFY2(l.endsWith(QStringLiteral("/BKP/ | NovoNome")), qPrintable(l));
-        QVERIFY(copias.at(0).contains(QStringLiteral("Dados/BD.FDB")));
-        QVERIFY(copias.at(2).contains(QStringLiteral("Relatorios.rav")));
+        QVERIFY(copias.at(0).contains(QStringLiteral("PRONTANOTA.exe")));
+        QVERIFY(copias.at(1).contains(QStringLiteral("Relatorios.rav")));
         QCOMPARE(c.plataforma.chamadasDe(QStringLiteral("iniciaPrograma")).size(), 1);
         QVERIFY(c.plataforma.chamou(QStringLiteral("iniciaPrograma ") + c.programa()));
+    }
+
+    // The safety copy of the database is taken through the engine, as the backup window takes
+    // it, never as the raw bytes of a file in use: a database that opens clean, as it was before
+    // the upgrade. A second upgrade adds its copy under a new name and keeps the first.
+    void copiasDeSeguranca()
+    {
+        Cenario c;
+        const QString bkp = c.inst.pasta() + QStringLiteral("/BKP/");
+        for (int vez = 0; vez < 2; ++vez) {
+            Registro::escreveTexto(QStringLiteral("ModoAtualizSilencioso"), QStringLiteral("S"));
+            TfInstalora w;
+            w.inicia();
+            QVERIFY(c.msg.verificaFim());
+        }
+        QCOMPARE(QDir(bkp).entryList({QStringLiteral("*.FDB*")}, QDir::Files),
+                 (QStringList{QStringLiteral("BD (2).FDB"), QStringLiteral("BD.FDB")}));
+        QCOMPARE(CopiaBanco::confere(bkp + QStringLiteral("BD.FDB")), QString());
+        QCOMPARE(um(bkp + QStringLiteral("BD.FDB"), QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt(), 0);
+        QVERIFY(!temColuna(bkp + QStringLiteral("BD.FDB"), "CONFIGS", "CF_OBS_PROMIS"));   // before the first upgrade
+        QVERIFY(temColuna(bkp + QStringLiteral("BD (2).FDB"), "CONFIGS", "CF_OBS_PROMIS")); // before the second
+        QVERIFY(c.plataforma.chamadasDe(QStringLiteral("copiaArquivo")).filter(QStringLiteral("BD.FDB")).isEmpty());
     }
 
     void atualizacaoSilenciosaNoTerminal()
