@@ -307,6 +307,7 @@ private Q_SLOTS:
         // Characters that an INI writer would quote: the program reads the file as plain text.
         QTest::newRow("com vírgula") << "LOJA, CENTRO" << "Atalho LOJA, CENTRO";
         QTest::newRow("com ponto e vírgula") << "LOJA;2" << "Atalho LOJA;2";
+        QTest::newRow("com branco no fim") << "LOJA " << "Atalho LOJA ";
     }
     void apelido()
     {
