@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class LabelClicavel;
 class QLabel;
@@ -81,6 +82,8 @@ private:
     void iniciaPrograma();
     void fecha();
     void progresso(int feito, int total);
+    // Runs `trabalho` in a worker thread while the window is painted (keys and clicks wait).
+    void emSegundoPlano(const std::function<void()> &trabalho);
 
     BancoDados *banco_;
     bool fechando_ = false;

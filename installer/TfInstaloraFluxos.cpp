@@ -4,8 +4,10 @@
 #include "TfInstalora.h"
 
 #include "Atualizacao.h"
+#include "ArquivosSistema.h"
 #include "BancoDados.h"
 #include "Caminhos.h"
+#include "CopiaBanco.h"
 #include "LabelClicavel.h"
 #include "ErroBD.h"
 #include "Mensagens.h"
@@ -23,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -43,6 +44,14 @@ QString programaPrincipal(const QString &pasta)
 
 QString local(const QString &caminho) { return QDir::cleanPath(Caminhos::deWindows(caminho)); }
 
+// The embedded database of the installation whose settings are in use: after the nickname step,
+// the named installation's, not the one of the folder this program runs in.
+QString bancoEmbarcado(const QString &pathPrograma)
+{
+    if (pathPrograma.trimmed().isEmpty()) return BancoDados::nomeEmbarcado();
+    return QDir::toNativeSeparators(QDir(local(pathPrograma)).filePath(QStringLiteral("Dados/BD.FDB")));
+}
+
 } // namespace
 
 void TfInstalora::ButGravaApelidoClick()
@@ -61,10 +70,7 @@ void TfInstalora::ButGravaApelidoClick()
     const QString pastaWin = QStringLiteral("C:\\Brelo\\") + apelido;
     const QString pasta = local(pastaWin);
     for (const char *sub : {"", "Dados", "Relatorios", "BKP"}) QDir().mkpath(QDir(pasta).filePath(QLatin1String(sub)));
-    {
-        QSettings ini(QDir(pasta).filePath(QStringLiteral("Registro.ini")), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("REGISTRO/Registro1"), caminhoChave);
-    }
+    Registro::escreveArquivoChave(pasta, caminhoChave);
     Registro::defineChave(caminhoChave);
     Registro::escreveTexto(QStringLiteral("Server"), QStringLiteral("S"));
     Registro::escreveTexto(QStringLiteral("NomeServidor"), QStringLiteral("127.0.0.1"));
@@ -160,10 +166,10 @@ bool TfInstalora::ConfiguracoesGerais()
     const bool silencioso = ModoAtualizSilencioso == QLatin1String("S");
     if (silencioso) {
         if (Server != QLatin1String("S")) return true;
-        banco_->nome = VersaoEmbarcada ? BancoDados::nomeEmbarcado() : BancoDados::nomeServidor(NomeServidor, PathBancoDados);
+        banco_->nome = VersaoEmbarcada ? bancoEmbarcado(PathPrograma) : BancoDados::nomeServidor(NomeServidor, PathBancoDados);
     } else {
         banco_->nome = RadioModoRede->isChecked() ? BancoDados::nomeServidor(hostConexao, PathBancoDados)
-                                                  : BancoDados::nomeEmbarcado();
+                                                  : bancoEmbarcado(PathPrograma);
     }
     try {
         banco_->conecta();
@@ -181,7 +187,7 @@ bool TfInstalora::ConfiguracoesGerais()
     const int versao = Versao;
     banco_->desconecta();
     QString erro;
-    QThread *trabalho = QThread::create([&] {
+    emSegundoPlano([&] {
         BancoDados b;
         b.nome = nome;
         b.parametros = Atualizacao::parametrosAtualizacao();
@@ -205,13 +211,6 @@ bool TfInstalora::ConfiguracoesGerais()
         } catch (const ErroBD &) {
         }
     });
-    QEventLoop espera;
-    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
-    trabalho->start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
-    trabalho->wait();
-    delete trabalho;
-    QCoreApplication::sendPostedEvents(this);
     if (!erro.isEmpty()) {
         mensagemErro(erro);
         return false;
@@ -219,11 +218,41 @@ bool TfInstalora::ConfiguracoesGerais()
     return true;
 }
 
+void TfInstalora::emSegundoPlano(const std::function<void()> &trabalho)
+{
+    QThread *t = QThread::create(trabalho);
+    QEventLoop espera;
+    connect(t, &QThread::finished, &espera, &QEventLoop::quit);
+    t->start();
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    t->wait();
+    delete t;
+    QCoreApplication::sendPostedEvents(this);
+}
+
 void TfInstalora::CopiaSeguranca()
 {
     Plataforma &p = Plataforma::atual();
     const QString bkp = local(PathPrograma) + QStringLiteral("/BKP/");
-    p.copiaArquivo(local(PathBancoDados), bkp, Plataforma::SeExistir::NovoNome);
+    // The database as the backup window copies it, through the engine on a connection of its
+    // own: the file is in use (this tool's connection, the server), and its bytes copied as
+    // they lie may not open. Earlier copies stay; a failed copy is not reported.
+    const QString arquivo = banco_->arquivo().isEmpty() ? local(PathBancoDados) : banco_->arquivo();
+    QString alvo = QDir(bkp).filePath(QFileInfo(arquivo).fileName());
+    if (QDir().mkpath(bkp) && QFileInfo::exists(alvo)) alvo = Arquivos::nomeLivre(alvo);
+    const QString nome = banco_->nome;
+    const QStringList parametros = banco_->parametros;
+    if (!alvo.isEmpty()) emSegundoPlano([&] {
+        BancoDados b;
+        b.nome = nome;
+        b.parametros = parametros;
+        try {
+            b.conecta();
+            CopiaBanco::gera(b, arquivo, alvo);
+            b.desconecta();
+        } catch (const ErroBD &) {
+        }
+    });
     p.copiaArquivo(programaPrincipal(local(PathPrograma)), bkp, Plataforma::SeExistir::NovoNome);
     p.copiaArquivo(local(PathRelatorios) + QStringLiteral("/Relatorios.rav"), bkp, Plataforma::SeExistir::NovoNome);
 }

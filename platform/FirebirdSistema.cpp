@@ -2,22 +2,16 @@
 
 #include "ProcessosSistema.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVersionNumber>
 
 #include <algorithm>
 
 namespace {
-
-// A command that must not hang the window: killed after this long.
-constexpr int LimiteComandoMs = 10000;
-// How long a started service has to show up in the process list.
-constexpr int LimiteSubidaMs = 3000;
 
 bool temMotor(const QDir &pasta)
 {
@@ -45,16 +39,6 @@ bool coerente(const QString &versao, const QString &daPasta)
 {
     if (versao.isEmpty()) return false;
     return daPasta.isEmpty() || versao == daPasta || versao.startsWith(daPasta + QLatin1Char('.'));
-}
-
-bool aguarda(const std::function<bool()> &ativo, int limiteMs)
-{
-    const QDeadlineTimer prazo(limiteMs);
-    for (;;) {
-        if (ativo()) return true;
-        if (prazo.hasExpired()) return false;
-        QThread::msleep(100);
-    }
 }
 
 } // namespace
@@ -125,30 +109,45 @@ QString versao(const InstalacaoFirebird &instalacao)
     return coerente(v, daPasta) ? v : daPasta;
 }
 
-bool iniciaServico(const std::optional<InstalacaoFirebird> &instalacao, const std::function<bool()> &ativo)
+QList<Comando> comandosPartida(const std::optional<InstalacaoFirebird> &instalacao)
 {
-    if (ativo()) return true;
     const QString daPasta = instalacao ? versaoDaPasta(instalacao->pasta) : QString();
     const QString servico = QStringLiteral("firebird") + (daPasta.isEmpty() ? QStringLiteral("3.0") : daPasta);
-
-    struct Tentativa { QString programa; QStringList argumentos; };
-    QList<Tentativa> tentativas;
+    QList<Comando> comandos;
     const QString systemctl = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
     if (!systemctl.isEmpty() && QFileInfo::exists(QStringLiteral("/run/systemd/system")))
-        tentativas.append({systemctl, {QStringLiteral("--no-ask-password"), QStringLiteral("start"), servico}});
+        comandos.append({systemctl, {QStringLiteral("--no-ask-password"), QStringLiteral("start"), servico}});
     const QString service = QStandardPaths::findExecutable(QStringLiteral("service"));
     if (!service.isEmpty() && QFileInfo::exists(QStringLiteral("/etc/init.d/") + servico))
-        tentativas.append({service, {servico, QStringLiteral("start")}});
+        comandos.append({service, {servico, QStringLiteral("start")}});
     const QString guardiao = instalacao && !instalacao->guardiao.isEmpty() ? instalacao->guardiao
                                                                              : QStringLiteral("/usr/sbin/fbguard");
     if (QFileInfo(guardiao).isExecutable())
-        tentativas.append({guardiao, {QStringLiteral("-daemon"), QStringLiteral("-forever")}});
+        comandos.append({guardiao, {QStringLiteral("-daemon"), QStringLiteral("-forever")}});
+    return comandos;
+}
 
-    for (const Tentativa &t : tentativas) {
-        const Processos::Execucao e = Processos::executa(t.programa, t.argumentos, LimiteComandoMs);
-        if (e.codigo == 0 ? aguarda(ativo, LimiteSubidaMs) : ativo()) return true;
+bool iniciaServico(const QList<Comando> &comandos, int limiteMs)
+{
+    if (comandos.isEmpty()) return false;
+    // One shell line, "a || b || c", each word quoted; `timeout` cuts a command that hangs.
+    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    const QString segundos = QString::number(qMax(1, limiteMs) / 1000.0, 'f', 3);
+    QStringList partes;
+    for (const Comando &c : comandos) {
+        QStringList palavras;
+        if (!timeout.isEmpty()) palavras << timeout << QStringLiteral("-k") << QStringLiteral("1") << segundos;
+        palavras << c.programa << c.argumentos;
+        for (QString &w : palavras) w = QLatin1Char('\'') + w.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+        partes << palavras.join(QLatin1Char(' '));
     }
-    return false;
+    QProcess p;
+    p.setProgram(QStringLiteral("/bin/sh"));
+    p.setArguments({QStringLiteral("-c"), partes.join(QStringLiteral(" || "))});
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
 }
 
 } // namespace Firebird

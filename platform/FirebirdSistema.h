@@ -3,7 +3,6 @@
 
 #include "Plataforma.h"
 
-#include <functional>
 
 namespace Firebird {
 
@@ -22,8 +21,18 @@ QString versaoPelaBiblioteca(const QString &pastaInstalacao);
 // The leading version number of a text: "3.0.11.33637-0.amd64" gives "3.0.11.33637".
 QString versaoDoTexto(const QString &texto);
 
-// Starts the server: `systemctl start`, `service ... start`, then the guardian itself, each
-// tried only when present, with bounded waits, until `ativo` answers true.
-bool iniciaServico(const std::optional<InstalacaoFirebird> &instalacao, const std::function<bool()> &ativo);
+struct Comando {
+    QString programa;
+    QStringList argumentos;
+};
+
+// The ways to start the server, in order: `systemctl start`, `service ... start`, the guardian
+// itself; each only when present.
+QList<Comando> comandosPartida(const std::optional<InstalacaoFirebird> &instalacao);
+
+// Runs `comandos` one after the other in a process of its own and returns at once: each is cut
+// after `limiteMs`, and the first that ends well ends the chain. False when there is none or the
+// process could not be started.
+bool iniciaServico(const QList<Comando> &comandos, int limiteMs = 10000);
 
 } // namespace Firebird

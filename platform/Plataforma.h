@@ -80,7 +80,11 @@ public:
     // True when a running executable is called `nome`, letter case and a ".exe" ending
     // ignored; `nome` may be a full path ("...\bin\FBGuard.exe" finds "fbguard").
     bool processoAtivo(const QString &nome);
-    // Start the database service; true when it was started or already running.
+    // The system's database server runs: the installation's guardian or server, run by a system
+    // account as the system's service (not a program of the same name of any user).
+    virtual bool servidorBancoAtivo() = 0;
+    // Starts the database service in a process of its own, without waiting for it; true when
+    // it runs already or a way to start it was set going.
     virtual bool iniciaServicoBanco() = 0;
     // The Firebird installation of this computer, if any.
     virtual std::optional<InstalacaoFirebird> instalacaoFirebird() = 0;

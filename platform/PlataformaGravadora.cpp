@@ -115,6 +115,11 @@ QStringList PlataformaGravadora::processos()
     return processosAtivos;
 }
 
+bool PlataformaGravadora::servidorBancoAtivo()
+{
+    return processoAtivo(QStringLiteral("fbguard")) || processoAtivo(QStringLiteral("firebird"));
+}
+
 bool PlataformaGravadora::iniciaServicoBanco()
 {
     grava(QStringLiteral("iniciaServicoBanco"));

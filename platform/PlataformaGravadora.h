@@ -59,6 +59,8 @@ public:
     bool criaAtalho(const QString &nome, const QString &programa, const QString &pastaTrabalho,
                     const QString &descricao) override;
     QStringList processos() override;
+    // servidorBancoAtivo: "fbguard" or "firebird" among `processosAtivos`.
+    bool servidorBancoAtivo() override;
     bool iniciaServicoBanco() override;
     std::optional<InstalacaoFirebird> instalacaoFirebird() override;
     ResultadoPing ping(const QString &host, int tempoLimiteMs) override;

@@ -134,11 +134,17 @@ QStringList PlataformaSistema::processos()
     return Processos::lista();
 }
 
+bool PlataformaSistema::servidorBancoAtivo()
+{
+    const std::optional<InstalacaoFirebird> i = Firebird::localiza();
+    if (!i) return false;
+    return Processos::servidorDoSistema({i->guardiao, i->servidor});
+}
+
 bool PlataformaSistema::iniciaServicoBanco()
 {
-    return Firebird::iniciaServico(instalacaoFirebird(), [this] {
-        return processoAtivo(QStringLiteral("fbguard")) || processoAtivo(QStringLiteral("firebird"));
-    });
+    if (servidorBancoAtivo()) return true;
+    return Firebird::iniciaServico(Firebird::comandosPartida(Firebird::localiza()));
 }
 
 std::optional<InstalacaoFirebird> PlataformaSistema::instalacaoFirebird()

@@ -24,7 +24,11 @@ public:
                     const QString &descricao = {}) override;
     // From /proc: each process's program file name.
     QStringList processos() override;
-    // systemctl, then service, then the guardian itself; true once "fbguard" or "firebird" runs.
+    // From /proc: the guardian or the server of the Firebird installation (Firebird::localiza), of
+    // a system account, started by the service manager (or under such a guardian).
+    bool servidorBancoAtivo() override;
+    // systemctl, then service, then the guardian itself, in a process of its own that this one
+    // does not wait for (Firebird::iniciaServico).
     bool iniciaServicoBanco() override;
     std::optional<InstalacaoFirebird> instalacaoFirebird() override;
     // `ping -n -c 1 -W <seconds> host`; a host that is empty, holds blanks or starts with '-' is

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -43,9 +44,66 @@ QString nomeDoProcesso(const QString &pasta)
     return curto;
 }
 
+// User ids below this are the system's accounts (Debian's policy), root included.
+constexpr uint PrimeiroUsuario = 1000;
+
+struct Processo {
+    qint64 pai = -1;
+    qint64 usuario = -1;
+    QString executavel;
+};
+
+QString caminhoComparavel(QString caminho)
+{
+    if (caminho.endsWith(QStringLiteral(" (deleted)"))) caminho.chop(10);
+    const QString real = QFileInfo(caminho).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(caminho) : real;
+}
+
+Processo leProcesso(const QString &pasta)
+{
+    Processo p;
+    for (const QByteArray &linha : le(pasta + QStringLiteral("/status")).split('\n')) {
+        const QList<QByteArray> campos = linha.simplified().split(' ');
+        if (campos.size() < 2) continue;
+        if (campos.first() == "PPid:") p.pai = campos.at(1).toLongLong();
+        else if (campos.first() == "Uid:") p.usuario = campos.at(1).toLongLong();
+    }
+    QString exe = QFileInfo(pasta + QStringLiteral("/exe")).symLinkTarget();
+    if (exe.isEmpty()) {
+        const QByteArray linha = le(pasta + QStringLiteral("/cmdline"));
+        exe = QString::fromLocal8Bit(linha.left(linha.indexOf('\0')));
+    }
+    if (exe.startsWith(QLatin1Char('/'))) p.executavel = caminhoComparavel(exe);
+    return p;
+}
+
 } // namespace
 
 namespace Processos {
+
+bool servidorDoSistema(const QStringList &executaveis, const QString &pastaProc)
+{
+    QStringList procurados;
+    for (const QString &e : executaveis)
+        if (!e.isEmpty()) procurados.append(caminhoComparavel(e));
+    if (procurados.isEmpty()) return false;
+    QHash<qint64, Processo> lista;
+    const QDir proc(pastaProc);
+    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (soDigitos(pid)) lista.insert(pid.toLongLong(), leProcesso(proc.filePath(pid)));
+    const auto doSistema = [&](const Processo &p) {
+        return !p.executavel.isEmpty() && procurados.contains(p.executavel) && p.usuario >= 0
+               && p.usuario < PrimeiroUsuario;
+    };
+    for (const Processo &p : std::as_const(lista)) {
+        if (!doSistema(p)) continue;
+        if (p.pai <= 1) return true;
+        const auto pai = lista.constFind(p.pai);
+        if (pai != lista.constEnd() && doSistema(*pai) && pai->pai <= 1) return true;
+    }
+    return false;
+}
 
 QStringList lista(const QString &pastaProc)
 {

@@ -18,6 +18,13 @@ struct Execucao {
 // kernel cut it), each once.
 QStringList lista(const QString &pastaProc = QStringLiteral("/proc"));
 
+// Whether a process under `pastaProc` runs one of `executaveis` (full paths) as the system's
+// service does: as a system account (user id below 1000) and started by the service manager
+// (parent 1) or by such a process (the server under its guardian). The same program run by a
+// user, or started by another program, does not count. The executable is /proc/<pid>/exe when
+// it can be read, else the first word of the command line.
+bool servidorDoSistema(const QStringList &executaveis, const QString &pastaProc = QStringLiteral("/proc"));
+
 // Runs `programa` and waits at most `tempoLimiteMs`; past that it is killed.
 Execucao executa(const QString &programa, const QStringList &argumentos, int tempoLimiteMs,
                  const QString &pastaTrabalho = {});

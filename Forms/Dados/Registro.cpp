@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -40,15 +41,27 @@ QString Registro::chaveDoArquivo(const QString &pasta)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return chavePadrao();
     QString secao, valor;
-    for (const QString &bruta : QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'))) {
+    for (QString bruta : QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'))) {
+        if (bruta.endsWith(QLatin1Char('\r'))) bruta.chop(1);
         const QString linha = bruta.trimmed();
         if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']')))
             secao = linha.mid(1, linha.size() - 2).trimmed();
         else if (secao.compare(QLatin1String("REGISTRO"), Qt::CaseInsensitive) == 0 && linha.contains(QLatin1Char('='))
-                 && linha.section(QLatin1Char('='), 0, 0).trimmed().compare(QLatin1String("Registro1"), Qt::CaseInsensitive) == 0)
-            valor = linha.section(QLatin1Char('='), 1).trimmed();
+                 && linha.section(QLatin1Char('='), 0, 0).trimmed().compare(QLatin1String("Registro1"), Qt::CaseInsensitive) == 0) {
+            // Blanks at the end belong to the key (a nickname may end in one), as written.
+            valor = bruta.section(QLatin1Char('='), 1);
+            while (valor.startsWith(QLatin1Char(' ')) || valor.startsWith(QLatin1Char('\t'))) valor.remove(0, 1);
+        }
     }
     return valor.isEmpty() ? chavePadrao() : valor;
+}
+
+bool Registro::escreveArquivoChave(const QString &pasta, const QString &chave)
+{
+    QSaveFile f(QDir(pasta).filePath(QStringLiteral("Registro.ini")));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(QStringLiteral("[REGISTRO]\r\nRegistro1=%1\r\n").arg(chave).toLocal8Bit());
+    return f.commit();
 }
 
 QString Registro::chave() { return g_chave.isEmpty() ? chavePadrao() : g_chave; }

@@ -13,6 +13,9 @@ public:
     // The key named by Registro.ini (section "REGISTRO", value "Registro1") in `pasta`,
     // or the default key when the file or the value is missing.
     static QString chaveDoArquivo(const QString &pasta);
+    // Writes Registro.ini in `pasta` naming `chave`, in the plain text chaveDoArquivo reads
+    // (no quoting or escapes). False when the file could not be written.
+    static bool escreveArquivoChave(const QString &pasta, const QString &chave);
     // Key in use by the whole run.
     static QString chave();
     static void defineChave(const QString &chave);

@@ -11,6 +11,8 @@ inline const QString VideoAulas = QStringLiteral("https://www.brelo.com.br/video
 inline const QString Blog = QStringLiteral("https://blog.brelo.com.br/");
 inline const QString OutrosProgramas = QStringLiteral("https://www.brelo.com.br/programas/");
 inline const QString Instalacao = QStringLiteral("https://www.brelo.com.br/prontanota/instalacao/");
+// Reinstalling the program step by step, keeping the data (the login's restore link).
+inline const QString Reinstalacao = QStringLiteral("https://www.brelo.com.br/prontanota/reinstalar/");
 inline const QString Firebird = QStringLiteral("https://www.brelo.com.br/prontanota/firebird/");
 inline const QString FirebirdAtivacao = QStringLiteral("https://www.brelo.com.br/prontanota/firebird/#ativar");
 inline const QString FirebirdFirewall = QStringLiteral("https://www.brelo.com.br/prontanota/firebird/#firewall");

@@ -29,6 +29,9 @@ public:
     virtual void RodaAtualizadorSilencioso() {}
     // Stops the reminder timer (backup and restore).
     virtual void ParaLembretes() {}
+    // Shows or hides the work panel (everything below the menus) while a restore replaces the
+    // database under it.
+    virtual void mostraPainelTrabalho(bool) {}
     // Restore of a backup (the login's restore link).
     virtual void RestaurarBD() = 0;
     // Parent of the other windows (they are Qt::Window children of it).

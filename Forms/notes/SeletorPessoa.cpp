@@ -199,14 +199,15 @@ void SeletorPessoa::saiu()
         focaProximo();
         return;
     }
-    const QString usar = cursor_ >= 0 ? c_.nome(cursor_) : QString();
-    switch (aviso9(entreAspas(texto), usar.isEmpty() ? QString() : entreAspas(usar))) {
+    // The candidate under the list cursor: before a search moved it, the first of the list.
+    const int linha = cursor_ >= 0 ? cursor_ : (c_.linhas() > 0 ? 0 : -1);
+    switch (aviso9(entreAspas(texto), linha >= 0 ? entreAspas(c_.nome(linha)) : QString())) {
     case RespostaAviso9::Cadastrar:
         escondeLista();
         Q_EMIT cadastrar(texto);
         return;
     case RespostaAviso9::Utilizar:
-        toma(cursor_);
+        toma(linha);
         textoEntrada_ = Edit->text();
         escondeLista();
         focaProximo();

@@ -12,6 +12,7 @@
 #include "RelogioFixo.h"
 #include "ServidorTeste.h"
 #include "TfBackup.h"
+#include "TfPrincipal.h"
 #include "Transacao.h"
 
 #include <QCryptographicHash>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -121,6 +123,20 @@ private:
     QProcess isql_;
 };
 
+// Counts the times a widget is hidden.
+class ContaOcultacoes : public QObject {
+public:
+    explicit ContaOcultacoes(QWidget *w) { w->installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide) ++vezes;
+        return false;
+    }
+};
+
 // One installation, its data module as an ordinary user, a scripted message service and clock.
 struct Cenario {
     InstalacaoTeste inst;
@@ -213,15 +229,50 @@ private Q_SLOTS:
         QCOMPARE(estadoBanco(c.dm->DataBase), antes);
     }
 
-    // Windows asks about drive C:; on Linux the question is asked for a folder on the file
-    // system of the root folder, not for one on a drive of its own.
-    void perguntaDoDiscoDoSistema()
+    // A backup on the disk of the database is asked about through the standard dialog (on
+    // Windows, drive C:); one on a disk of its own runs without the question. /dev/shm is the
+    // second disk, holding the database in some rows and the destination in others.
+    void perguntaDoDiscoDoBanco_data()
     {
-        QVERIFY(TfBackup::discoDoSistema(QDir::tempPath()));
+        QTest::addColumn<bool>("bancoNoShm");
+        QTest::addColumn<bool>("destinoNoShm");
+        QTest::newRow("banco e destino no disco do sistema") << false << false;
+        QTest::newRow("destino em outro disco") << false << true;
+        QTest::newRow("banco em outro disco, destino no do sistema") << true << false;
+        QTest::newRow("banco e destino no outro disco") << true << true;
+    }
+    void perguntaDoDiscoDoBanco()
+    {
+        QFETCH(bool, bancoNoShm);
+        QFETCH(bool, destinoNoShm);
         const QString shm = QStringLiteral("/dev/shm");
-        if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo::root().device())
+        if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo(QDir::tempPath()).device())
             QSKIP("no second file system here");
-        QVERIFY(!TfBackup::discoDoSistema(shm + QStringLiteral("/")));
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        if (bancoNoShm) qputenv("TMPDIR", shm.toLocal8Bit());
+        Cenario c;
+        if (tmpdir.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpdir);
+        QTemporaryDir destino((destinoNoShm ? shm : QDir::tempPath()) + QStringLiteral("/pn-backup-XXXXXX"));
+        QVERIFY(destino.isValid());
+        const bool pergunta = bancoNoShm == destinoNoShm;
+        TfBackup w;
+        w.EditDestino->setText(destino.path() + QLatin1Char('/'));
+        c.msg.espera(QStringLiteral("Atenção, se você tiver o programa aberto"));
+        if (pergunta) c.msg.espera(QStringLiteral("Quer mesmo fazer"), BotaoNao);
+        else c.msg.espera(QStringLiteral("Backup concluído com sucesso!"));
+        w.ButGeraBackup->click();
+        QVERIFY(c.msg.verificaFim());
+        QCOMPARE(ResultadoBackup::concluido, !pergunta);
+        QCOMPARE(QFile::exists(destino.filePath(QStringLiteral("BD.FDB"))), !pergunta);
+        if (pergunta) {
+            const MensagensRoteiro::Aviso a = c.msg.avisos.last();
+            QCOMPARE(a.texto, QStringLiteral("Faça o backup preferencialmente numa unidade externa\r(Pen Drive, HD Externo)\r"
+                                             "Quer mesmo fazer no mesmo disco do banco de dados ?"));
+            QCOMPARE(a.codigo, 0);
+            QVERIFY(!a.somenteOk);
+            QCOMPARE(w.EditDestino->selectedText(), w.EditDestino->text());
+        }
     }
 
     void extensaoDoArquivo_data()
@@ -262,9 +313,8 @@ private Q_SLOTS:
         TfBackup w;
         w.EditDestino->setText(c.pastaDestino());
         c.msg.espera(QStringLiteral("Atenção, se você tiver o programa aberto"))
-            .espera(QStringLiteral("Quer mesmo fazer em C: ?"), BotaoSim)
+            .espera(QStringLiteral("Quer mesmo fazer no mesmo disco do banco de dados ?"), BotaoSim)
             .espera(QStringLiteral("Backup concluído com sucesso!"));
-        if (!TfBackup::discoDoSistema(c.pastaDestino())) QSKIP("temporary folder on a drive of its own");
         w.ButGeraBackup->click();
         QVERIFY(c.msg.verificaFim());
         QVERIFY(ResultadoBackup::concluido);
@@ -603,6 +653,45 @@ private Q_SLOTS:
         QVERIFY(c.msg.textos().join(QLatin1Char('\n')).contains(QStringLiteral("Restauração concluída com sucesso!")));
         c.dm->conecta();
         QCOMPARE(um(c.dm->DataBase, QStringLiteral("SELECT LIST(NP_CODIGO) FROM NOTAPROMISSORIA")).toString(), QStringLiteral("1"));
+    }
+
+    // The main window's work panel is hidden while a restore works; a restore that did not
+    // take place gives it back, a completed one leaves it hidden until the program ends.
+    void painelDeTrabalhoNaRestauracao_data()
+    {
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("restauração concluída") << true;
+        QTest::newRow("arquivo que não é backup") << false;
+    }
+    void painelDeTrabalhoNaRestauracao()
+    {
+        QFETCH(bool, valido);
+        Cenario c;
+        const QString copia = c.destino.filePath(QStringLiteral("BD.FDB"));
+        if (valido) {
+            c.fazBackup(c.pastaDestino());
+        } else {
+            QFile f(copia);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("isto não é um banco de dados\n");
+        }
+        TfPrincipal principal;
+        principal.show();
+        QWidget *painel = principal.centralWidget();
+        QVERIFY(painel->isVisible());
+        ContaOcultacoes ocultacoes(painel);
+        QList<bool> visivelNasEsperas;
+        c.relogio.aoEsperar = [&](int) { visivelNasEsperas << painel->isVisible(); };
+        TfBackup w;
+        w.preparaPagina(PaginaBackup::Restauracao, false);
+        w.EditArquivoBkp->setText(copia);
+        c.msg.aceitaTudo();
+        w.ButRestauraClick();
+        QCOMPARE(ResultadoBackup::concluido, valido);
+        QCOMPARE(ocultacoes.vezes, 1);
+        if (valido) QVERIFY(!visivelNasEsperas.isEmpty() && !visivelNasEsperas.contains(true));
+        QCOMPARE(painel->isVisible(), !valido);
+        QVERIFY(principal.menuBar()->isVisible());
     }
 
     void restauracao()

@@ -84,6 +84,19 @@ private Q_SLOTS:
         QCOMPARE(j->windowTitle(), QStringLiteral(" Comandos SQL"));
     }
 
+    // Above the other windows, with the system menu, minimise and close buttons only: a window
+    // manager that honours the hints always offers a way to close it.
+    void botoesDaJanela()
+    {
+        auto j = abre();
+        const Qt::WindowFlags f = j->windowFlags();
+        for (Qt::WindowType h : {Qt::WindowStaysOnTopHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                 Qt::WindowCloseButtonHint})
+            QVERIFY2(f.testFlag(h), qPrintable(QString::number(h, 16)));
+        QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(j->close());
+    }
+
     void caixaVazia()
     {
         auto j = abre();

@@ -3,6 +3,7 @@
 
 #include "BancoDados.h"
 #include "BaseAnterior.h"
+#include "CopiaBanco.h"
 #include "Dados.h"
 #include "InstalacaoTeste.h"
 #include "LabelClicavel.h"
@@ -16,13 +17,13 @@
 #include "Transacao.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,14 +94,38 @@ private Q_SLOTS:
         QCOMPARE(w.Paineis->currentWidget(), w.PainelCarregando);
         QCOMPARE(w.BarraProgresso->value(), w.BarraProgresso->maximum());
         QCOMPARE(c.relogio.esperas, (QList<int>{2000, 1000}));
-        // The three safety copies into BKP, each under a new name when taken, then the restart.
+        // The safety copies into BKP, each under a new name when taken (the database's through the
+        // engine, see copiasDeSeguranca), then the restart.
+        QVERIFY(QFileInfo(c.inst.pasta() + QStringLiteral("/BKP/BD.FDB")).isFile());
         const QStringList copias = c.plataforma.chamadasDe(QStringLiteral("copiaArquivo"));
-        QCOMPARE(copias.size(), 3);
+        QCOMPARE(copias.size(), 2);
         for (const QString &l : copias) QVERIFY2(l.endsWith(QStringLiteral("/BKP/ | NovoNome")), qPrintable(l));
-        QVERIFY(copias.at(0).contains(QStringLiteral("Dados/BD.FDB")));
-        QVERIFY(copias.at(2).contains(QStringLiteral("Relatorios.rav")));
+        QVERIFY(copias.at(0).contains(QStringLiteral("PRONTANOTA.exe")));
+        QVERIFY(copias.at(1).contains(QStringLiteral("Relatorios.rav")));
         QCOMPARE(c.plataforma.chamadasDe(QStringLiteral("iniciaPrograma")).size(), 1);
         QVERIFY(c.plataforma.chamou(QStringLiteral("iniciaPrograma ") + c.programa()));
+    }
+
+    // The safety copy of the database is taken through the engine, as the backup window takes
+    // it, never as the raw bytes of a file in use: a database that opens clean, as it was before
+    // the upgrade. A second upgrade adds its copy under a new name and keeps the first.
+    void copiasDeSeguranca()
+    {
+        Cenario c;
+        const QString bkp = c.inst.pasta() + QStringLiteral("/BKP/");
+        for (int vez = 0; vez < 2; ++vez) {
+            Registro::escreveTexto(QStringLiteral("ModoAtualizSilencioso"), QStringLiteral("S"));
+            TfInstalora w;
+            w.inicia();
+            QVERIFY(c.msg.verificaFim());
+        }
+        QCOMPARE(QDir(bkp).entryList({QStringLiteral("*.FDB*")}, QDir::Files),
+                 (QStringList{QStringLiteral("BD (2).FDB"), QStringLiteral("BD.FDB")}));
+        QCOMPARE(CopiaBanco::confere(bkp + QStringLiteral("BD.FDB")), QString());
+        QCOMPARE(um(bkp + QStringLiteral("BD.FDB"), QStringLiteral("SELECT MON$BACKUP_STATE FROM MON$DATABASE")).toInt(), 0);
+        QVERIFY(!temColuna(bkp + QStringLiteral("BD.FDB"), "CONFIGS", "CF_OBS_PROMIS"));   // before the first upgrade
+        QVERIFY(temColuna(bkp + QStringLiteral("BD (2).FDB"), "CONFIGS", "CF_OBS_PROMIS")); // before the second
+        QVERIFY(c.plataforma.chamadasDe(QStringLiteral("copiaArquivo")).filter(QStringLiteral("BD.FDB")).isEmpty());
     }
 
     void atualizacaoSilenciosaNoTerminal()
@@ -279,6 +304,10 @@ private Q_SLOTS:
         QTest::newRow("um espaço") << " " << "";
         QTest::newRow("simples") << "LOJA2" << "Atalho LOJA2";
         QTest::newRow("com ponto") << "LOJA.CENTRO" << "Atalho LOJA";
+        // Characters that an INI writer would quote: the program reads the file as plain text.
+        QTest::newRow("com vírgula") << "LOJA, CENTRO" << "Atalho LOJA, CENTRO";
+        QTest::newRow("com ponto e vírgula") << "LOJA;2" << "Atalho LOJA;2";
+        QTest::newRow("com branco no fim") << "LOJA " << "Atalho LOJA ";
     }
     void apelido()
     {
@@ -305,8 +334,8 @@ private Q_SLOTS:
         w.ButGravaApelido->click();
         QVERIFY(c.msg.verificaFim());
         const QString pasta = c.inst.raiz() + QLatin1Char('/') + apelido;
-        QSettings ini(pasta + QStringLiteral("/Registro.ini"), QSettings::IniFormat);
-        QCOMPARE(ini.value(QStringLiteral("REGISTRO/Registro1")).toString(), QStringLiteral("Software\\Brelo\\") + apelido);
+        // The key the main program of the named installation will read is the one written.
+        QCOMPARE(Registro::chaveDoArquivo(pasta), QStringLiteral("Software\\Brelo\\") + apelido);
         QCOMPARE(Registro::chave(), QStringLiteral("Software\\Brelo\\") + apelido);
         QCOMPARE(Registro::leTexto(QStringLiteral("PathPrograma")), QStringLiteral("C:\\Brelo\\%1\\").arg(apelido));
         QCOMPARE(Registro::leInteiro(QStringLiteral("Versao")), 20160419);
@@ -318,6 +347,40 @@ private Q_SLOTS:
         QVERIFY(c.plataforma.chamou(QStringLiteral("/Prontanota/Dados/BD.FDB | ") + pasta + QStringLiteral("/Dados/ | NovoNome")));
         QCOMPARE(w.Paineis->currentWidget(), w.TabLocalRede);
         Registro::defineChave(Registro::chavePadrao());
+    }
+
+    // The upgrade after the nickname step works on the named installation's database: the
+    // default installation's keeps its version and its note model.
+    void apelidoAtualizaOProprioBanco()
+    {
+        Cenario c(false);
+        c.plataforma.repassaArquivos = true;
+        {
+            BancoDados b;
+            b.nome = c.inst.banco();
+            b.conecta();
+            b.executa(QStringLiteral("UPDATE CONFIGS SET CF_VERSAO = 20261210, CF_MODELO_PROMIS = '21cm x 15cm (4 AVALISTAS)'"));
+            b.desconecta();
+        }
+        QFile companheiro(TfInstalora::arquivoPersonalizacao());
+        QVERIFY(companheiro.open(QIODevice::WriteOnly));
+        companheiro.close();
+        TfInstalora w;
+        w.inicia();
+        QTest::keyClicks(w.EditApelido, QStringLiteral("filial"));
+        w.EditNome1->setText(QStringLiteral("LOJA"));
+        w.EditIP1->setText(QStringLiteral("10.0.0.1"));
+        w.ButGravaApelido->click();
+        QCOMPARE(w.Paineis->currentWidget(), w.TabLocalRede);
+        w.RadioModoLocal->click();
+        w.BitBtn1->click();
+        Registro::defineChave(Registro::chavePadrao());
+        QVERIFY(c.msg.verificaFim());
+        const QString nomeado = c.inst.raiz() + QStringLiteral("/FILIAL/Dados/BD.FDB");
+        QCOMPARE(um(nomeado, QStringLiteral("SELECT CF_VERSAO || ' ' || CF_MODELO_PROMIS FROM CONFIGS")).toString(),
+                 QStringLiteral("20160419 MODELO PADRÃO"));
+        QCOMPARE(um(c.inst.banco(), QStringLiteral("SELECT CF_VERSAO || ' ' || CF_MODELO_PROMIS FROM CONFIGS")).toString(),
+                 QStringLiteral("20261210 21cm x 15cm (4 AVALISTAS)"));
     }
 
     // Backup, changes, restore, the silent upgrade and the restart: the data of the backup is back.

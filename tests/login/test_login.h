@@ -86,6 +86,8 @@ private Q_SLOTS:
     void semRegistro();
     void bancoInacessivelEModoLocal();
     void bancoDanificadoOfereceRestauracao();
+    void reinstalandoOuRestaurando_data();
+    void reinstalandoOuRestaurando();
     void alterarCaminhoComBancoAberto();
     void recenteInstal_data();
     void recenteInstal();

@@ -102,8 +102,45 @@ void TesteLogin::bancoDanificadoOfereceRestauracao()
     QVERIFY2(erro.contains(QStringLiteral("está danificado")) && erro.contains(QStringLiteral("Restaure a última cópia de segurança")),
              qPrintable(erro));
     QVERIFY(login->LabelRestore->isVisible());
+    msgs->espera("Está reinstalando o programa?", BotaoNao);
     clica(login->LabelRestore);
     QVERIFY(!principal->chamadas.filter("RestaurarBD").isEmpty());
+}
+
+// "Reinstalando (ou restaurar backup)": the question comes first; a reinstallation gets its two
+// notes and the maker's page, and the restore follows on either answer.
+void TesteLogin::reinstalandoOuRestaurando_data()
+{
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<QStringList>("avisos");
+    QTest::addColumn<QStringList>("paginas");
+    const QString pergunta = QStringLiteral("Está reinstalando o programa?");
+    QTest::newRow("reinstalando")
+        << int(BotaoSim)
+        << QStringList{pergunta, "COMO REINSTALAR\r\ruma página com passo a passo vai abrir agora",
+                       "Assim que abrir a página da internet\r\rVOLTE AQUI nesta tela, OK?"}
+        << QStringList{"abreEndereco " + Enderecos::Reinstalacao};
+    QTest::newRow("só restaurar") << int(BotaoNao) << QStringList{pergunta} << QStringList{};
+}
+
+void TesteLogin::reinstalandoOuRestaurando()
+{
+    QFETCH(int, resposta);
+    QFETCH(QStringList, avisos);
+    QFETCH(QStringList, paginas);
+    Registro::escreveTexto("Server", "S");
+    abreLogin();
+    msgs->espera(avisos.first(), resposta);
+    for (const QString &a : avisos.mid(1)) msgs->espera(a);
+    clica(login->LabelRestore);
+    QStringList vistos;
+    for (const auto &a : msgs->avisos) vistos << a.texto;
+    QCOMPARE(vistos, avisos);
+    QCOMPARE(msgs->avisos.first().codigo, 0);
+    QVERIFY(!msgs->avisos.first().somenteOk);
+    for (const auto &a : msgs->avisos.mid(1)) QCOMPARE(a.codigo, 91);
+    QCOMPARE(plataforma->chamadasDe("abreEndereco"), paginas);
+    QCOMPARE(principal->chamadas.filter("RestaurarBD").size(), 1);
 }
 
 void TesteLogin::alterarCaminhoComBancoAberto()

@@ -171,6 +171,18 @@ private Q_SLOTS:
         verificaMensagens();
     }
 
+    // Above the other windows, with the system menu, minimise and close buttons only.
+    void botoesDaJanela()
+    {
+        auto j = abre();
+        const Qt::WindowFlags f = j->windowFlags();
+        for (Qt::WindowType h : {Qt::WindowStaysOnTopHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                 Qt::WindowCloseButtonHint})
+            QVERIFY2(f.testFlag(h), qPrintable(QString::number(h, 16)));
+        QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
+        verificaMensagens();
+    }
+
     void orientaEnquantoDigita()
     {
         auto j = abre();

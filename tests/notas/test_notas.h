@@ -63,6 +63,8 @@ private Q_SLOTS:
     // test_notas_seletores.cpp
     void digitarMoveCursorSemEscolher();
     void nomeExatoEscolheSemDialogo();
+    void utilizarComCandidatos_data();
+    void utilizarComCandidatos();
     void setasEscolhem();
     void cidadeNovaSemEstadoRecusada();
     void cidadeCadastradaApareceNasDuasPracas();

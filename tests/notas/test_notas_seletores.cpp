@@ -84,6 +84,34 @@ void TstNotas::nomeExatoEscolheSemDialogo()
     QCOMPARE(j->Avalista2->Edit->text(), QString());
 }
 
+// A typed name that no candidate starts with: "Utilizar" offers the candidate under the list's
+// cursor, the first of the list; with no visible person there is nothing to offer.
+void TstNotas::utilizarComCandidatos_data()
+{
+    QTest::addColumn<bool>("comCandidatos");
+    QTest::newRow("com candidatos") << true;
+    QTest::newRow("sem candidatos") << false;
+}
+
+void TstNotas::utilizarComCandidatos()
+{
+    QFETCH(bool, comCandidatos);
+    if (!comCandidatos) executa(QStringLiteral("UPDATE CADASTROS SET CG_EXIBIR='F'"));
+    auto j = abre();
+    j->ButNovo->click();
+    msg->esperaAviso9(QStringLiteral("\"ZZZ\""), comCandidatos ? RespostaAviso9::Utilizar : RespostaAviso9::Voltar);
+    entra(j->Avalista2->Edit, QStringLiteral("ZZZ"));
+    j->EditEmissao->setFocus();
+    verificaMensagens();
+    QStringList dialogos;
+    for (const Mensagem &m : msg->registradas)
+        if (m.titulo == QLatin1String(" O que deseja fazer...?")) dialogos << m.texto;
+    QCOMPARE(dialogos, QStringList{QStringLiteral("Cadastrar \"ZZZ\" | Utilizar ")
+                                   + (comCandidatos ? QStringLiteral("\"ANA PAULA\"") : QString())});
+    QCOMPARE(j->Avalista2->codigo(), comCandidatos ? 3 : 0);
+    QCOMPARE(j->Avalista2->Edit->text(), comCandidatos ? QStringLiteral("ANA PAULA") : QString());
+}
+
 void TstNotas::setasEscolhem()
 {
     auto j = abre();

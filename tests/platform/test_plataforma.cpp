@@ -101,6 +101,9 @@ private slots:
 
     void processosIncluemEsteTeste();
     void processosNomesCompletadosDaLinhaDeComando();
+    void servidorDoSistema_data();
+    void servidorDoSistema();
+    void partidaDoServicoNaoEspera();
     void scriptOculto_data();
     void scriptOculto();
     void pingLocal();
@@ -392,6 +395,71 @@ void TestPlataforma::processosNomesCompletadosDaLinhaDeComando()
     QStringList nomes = Processos::lista(proc.path());
     nomes.sort();
     QCOMPARE(nomes, (QStringList{"fbguard", "kworker/0:1", "nome-muito-longo-mesmo", "sshd"}));
+}
+
+// A process of a fake /proc: "pid ppid uid executable".
+static void processoFalso(const QString &proc, const QString &linha)
+{
+    const QStringList c = linha.split(QLatin1Char(' '));
+    const QString pasta = proc + QLatin1Char('/') + c.at(0);
+    escreve(pasta + QStringLiteral("/status"),
+            QStringLiteral("Name:\t%1\nUmask:\t0022\nState:\tS (sleeping)\nPPid:\t%2\nUid:\t%3\t%3\t%3\t%3\n")
+                .arg(QFileInfo(c.at(3)).fileName(), c.at(1), c.at(2))
+                .toUtf8());
+    escreve(pasta + QStringLiteral("/cmdline"), c.at(3).toUtf8() + QByteArray("\0-x", 3));
+    escreve(pasta + QStringLiteral("/comm"), QFileInfo(c.at(3)).fileName().left(15).toUtf8() + '\n');
+}
+
+// Only the system's own server counts as running: the installation's guardian or server, of a
+// system account, started by the service manager or under such a guardian.
+void TestPlataforma::servidorDoSistema_data()
+{
+    QTest::addColumn<QStringList>("processos");
+    QTest::addColumn<bool>("ativo");
+    const QString bash = QStringLiteral("50 1 0 /usr/bin/bash");
+    QTest::newRow("guardião do serviço") << QStringList{"200 1 102 /opt/fb/bin/fbguard", "201 200 102 /opt/fb/bin/firebird"} << true;
+    QTest::newRow("servidor do serviço sem guardião") << QStringList{"300 1 102 /opt/fb/bin/firebird"} << true;
+    QTest::newRow("serviço como root") << QStringList{"310 1 0 /opt/fb/bin/fbguard"} << true;
+    QTest::newRow("programa de usuário chamado firebird") << QStringList{"400 1 1000 /home/ana/firebird"} << false;
+    QTest::newRow("programa do sistema chamado firebird") << QStringList{"410 1 102 /usr/local/bin/firebird"} << false;
+    QTest::newRow("servidor de um usuário") << QStringList{"420 1 1000 /opt/fb/bin/fbguard", "421 420 1000 /opt/fb/bin/firebird"} << false;
+    QTest::newRow("servidor iniciado por outro programa") << QStringList{bash, "430 50 0 /opt/fb/bin/firebird"} << false;
+    QTest::newRow("nenhum") << QStringList{bash} << false;
+}
+
+void TestPlataforma::servidorDoSistema()
+{
+    QFETCH(QStringList, processos);
+    QFETCH(bool, ativo);
+    QTemporaryDir proc;
+    for (const QString &p : processos) processoFalso(proc.path(), p);
+    QCOMPARE(Processos::servidorDoSistema({QStringLiteral("/opt/fb/bin/fbguard"), QStringLiteral("/opt/fb/bin/firebird")},
+                                          proc.path()),
+             ativo);
+    QVERIFY(!Processos::servidorDoSistema({QString(), QString()}, proc.path()));
+}
+
+// The start of the service returns at once: its commands run in a process of their own, one
+// that hangs is cut at its limit, one that fails passes to the next, and the first that ends well
+// ends the chain. Words with blanks and quotes reach the commands as they are.
+void TestPlataforma::partidaDoServicoNaoEspera()
+{
+    QTemporaryDir dir;
+    const QString marca = dir.filePath(QStringLiteral("com 'aspas' e brancos"));
+    const QString sh = QStringLiteral("/bin/sh");
+    const QList<Firebird::Comando> comandos{
+        {QStringLiteral("/bin/sleep"), {QStringLiteral("30")}},
+        {sh, {QStringLiteral("-c"), QStringLiteral("exit 3")}},
+        {sh, {QStringLiteral("-c"), QStringLiteral("echo primeiro >> \"$0\""), marca}},
+        {sh, {QStringLiteral("-c"), QStringLiteral("echo segundo >> \"$0\""), marca}},
+    };
+    QVERIFY(Firebird::iniciaServico(comandos, 1500));
+    // Still in the first command's 1.5 s.
+    QVERIFY(!QFile::exists(marca));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marca), 15000);
+    QTest::qWait(1000);
+    QCOMPARE(le(marca), QByteArray("primeiro\n"));
+    QVERIFY(!Firebird::iniciaServico({}));
 }
 
 void TestPlataforma::scriptOculto_data()

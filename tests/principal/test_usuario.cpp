@@ -201,7 +201,8 @@ private Q_SLOTS:
 
         quandoLoginPronto([this](TfLogin *login) {
             QVERIFY(login->LabelRestore->isVisible());
-            msg->espera(QStringLiteral("ATENÇÃO! Se você tiver o programa aberto"))
+            msg->espera(QStringLiteral("Está reinstalando o programa?"), BotaoNao)
+                .espera(QStringLiteral("ATENÇÃO! Se você tiver o programa aberto"))
                 .espera(QStringLiteral("Programa será fechado agora"));
             QTest::mouseClick(login->LabelRestore, Qt::LeftButton);
         });

@@ -221,23 +221,31 @@ private Q_SLOTS:
 
     // ---- the save sequence ------------------------------------------------------------
 
+    // The name MASTER, and the maintenance login MASTER for an account in any letter case or
+    // between blanks (it would run with every right, unchecked).
     void nomeNaGravacao_data()
     {
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("recusa");
-        QTest::newRow("MASTER") << "MASTER" << "Este nome é inválido !";
-        QTest::newRow("MASTER e um branco") << "MASTER " << QString();
-        QTest::newRow("começa com MASTER") << "MASTERCARD" << QString();
-        QTest::newRow("dois brancos") << "  " << QString();
-        QTest::newRow("um branco") << " " << "É necessário informar o nome !";
-        QTest::newRow("vazio") << "" << "É necessário informar o nome !";
+        QTest::newRow("MASTER") << "MASTER" << "LOGIN" << "Este nome é inválido !";
+        QTest::newRow("MASTER e um branco") << "MASTER " << "LOGIN" << QString();
+        QTest::newRow("começa com MASTER") << "MASTERCARD" << "LOGIN" << QString();
+        QTest::newRow("dois brancos") << "  " << "LOGIN" << QString();
+        QTest::newRow("um branco") << " " << "LOGIN" << "É necessário informar o nome !";
+        QTest::newRow("vazio") << "" << "LOGIN" << "É necessário informar o nome !";
+        QTest::newRow("login MASTER") << "ANA" << "MASTER" << "Este nome de login é inválido !";
+        QTest::newRow("login master digitado") << "ANA" << "master" << "Este nome de login é inválido !";
+        QTest::newRow("login MASTER entre brancos") << "ANA" << " MASTER " << "Este nome de login é inválido !";
+        QTest::newRow("login mais longo") << "ANA" << "MASTERS" << QString();
     }
     void nomeNaGravacao()
     {
         QFETCH(QString, nome);
+        QFETCH(QString, login);
         QFETCH(QString, recusa);
         auto j = abre();
-        novo(*j, nome, QStringLiteral("LOGIN"));
+        novo(*j, nome, login);
         QCOMPARE(j->Paginas->EditNome->text(), nome);
         msg->espera(recusa.isEmpty() ? QStringLiteral("Você verificou as Permissões para este Usuário?") : recusa,
                     recusa.isEmpty() ? BotaoSim : BotaoOk);
@@ -248,12 +256,14 @@ private Q_SLOTS:
             // Both records, one key, an account the login considers.
             QCOMPARE(valor(QStringLiteral("SELECT PUS_USUARIO || PUS_LOGIN FROM USUARIOSPERMISSOES P JOIN USUARIOS U "
                                           "ON U.US_CODIGO=P.PUS_CODIGO")).toString(),
-                     QStringLiteral("TLOGIN"));
+                     QStringLiteral("T") + login);
             QCOMPARE(j->LabelRegistros->text(), QStringLiteral("Listados 1 de 1 registros"));
         } else {
             QCOMPARE(j->modo(), int(JanelaCadastro::Inserindo));
-            QCOMPARE(QApplication::focusWidget(), j->Paginas->EditNome);
+            QLineEdit *campo = recusa.contains(QStringLiteral("login")) ? j->Paginas->EditLogin : j->Paginas->EditNome;
+            QCOMPARE(QApplication::focusWidget(), campo);
             QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 0);
+            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSPERMISSOES")), 0);
         }
         verificaMensagens();
     }
@@ -616,22 +626,37 @@ private Q_SLOTS:
 
     // ---- cancel, delete, closing ---------------------------------------------------------
 
-    void cancelarInclusaoComContato()
+    // A new user stored early by its first contact and then left, by "Cancelar" or by closing
+    // the window: neither the user nor its contacts stay behind without the permission row.
+    void desisteDaInclusaoComContato_data()
     {
+        QTest::addColumn<bool>("fechando");
+        QTest::newRow("cancelar") << false;
+        QTest::newRow("fechar a janela") << true;
+    }
+    void desisteDaInclusaoComContato()
+    {
+        QFETCH(bool, fechando);
         auto j = abre();
         novo(*j, QStringLiteral("ANA"), QStringLiteral("ANA"));
         adicionaContato(*j, QStringLiteral("EMAIL"), QStringLiteral("ana@exemplo.com"));
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 1);
-        msg->espera(QStringLiteral("Deseja realmente cancelar este registro ?"), BotaoNao);
-        QTest::keyClick(j.get(), Qt::Key_F7);
-        QCOMPARE(j->modo(), int(JanelaCadastro::Inserindo));
-        QCOMPARE(msg->avisos.last().codigo, 10);
-        msg->espera(QStringLiteral("Deseja realmente cancelar este registro ?"), BotaoSim);
-        QTest::keyClick(j.get(), Qt::Key_F7);
-        QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+        if (fechando) {
+            msg->espera(QStringLiteral("Não há usuários cadastrados. Deseja realmente sair?"), BotaoSim);
+            QVERIFY(j->close());
+        } else {
+            msg->espera(QStringLiteral("Deseja realmente cancelar este registro ?"), BotaoNao);
+            QTest::keyClick(j.get(), Qt::Key_F7);
+            QCOMPARE(j->modo(), int(JanelaCadastro::Inserindo));
+            QCOMPARE(msg->avisos.last().codigo, 10);
+            msg->espera(QStringLiteral("Deseja realmente cancelar este registro ?"), BotaoSim);
+            QTest::keyClick(j.get(), Qt::Key_F7);
+            QCOMPARE(j->modo(), int(JanelaCadastro::Normal));
+            QCOMPARE(j->LabelRegistros->text(), QStringLiteral("Exibindo 0 de 0 registros"));
+        }
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 0);
-        QCOMPARE(j->LabelRegistros->text(), QStringLiteral("Exibindo 0 de 0 registros"));
         verificaMensagens();
     }
 

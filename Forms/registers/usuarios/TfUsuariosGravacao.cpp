@@ -48,6 +48,11 @@ bool TfUsuarios::verificaGravacao()
         recusa(QStringLiteral("É necessário informar o nome de login !"), p, p->EditLogin, true);
         return false;
     }
+    // The maintenance login: an account of that name would run with every right, unchecked.
+    if (p->EditLogin->text().trimmed().compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0) {
+        recusa(QStringLiteral("Este nome de login é inválido !"), p, p->EditLogin, true);
+        return false;
+    }
     const QString senha = p->EditSenha->text();
     if (senha != p->EditConfirmaSenha->text()) {
         recusa(QStringLiteral("A confirmação da senha está incorreta. Digite novamente!"), p, p->EditSenha, true);
@@ -272,6 +277,17 @@ void TfUsuarios::closeEvent(QCloseEvent *e)
     if (modo_ != Normal && QryPermissoes.editando()) {
         QryPermissoes.cancel();
         try { TransPermissoes.rollbackRetaining(); } catch (const ErroBD &) {}
+    }
+    // A new user stored early for its contacts has no permission row yet: it goes away with
+    // its contacts, as a cancel takes it.
+    if (modo_ == Inserindo && gravado_) {
+        QryPrincipal.cancel();
+        try {
+            excluiUsuario();
+        } catch (const ErroBD &erro) {
+            mensagemErro(erro.mensagem());
+        }
+        gravado_ = false;
     }
     JanelaCadastro::closeEvent(e);
 }

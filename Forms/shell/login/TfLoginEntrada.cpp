@@ -2,10 +2,12 @@
 #include "TfLogin.h"
 
 #include "Dados.h"
+#include "Enderecos.h"
 #include "JanelaPrincipal.h"
 #include "Mensagens.h"
 #include "PainelDicaSenha.h"
 #include "PainelPrimeirosDados.h"
+#include "Plataforma.h"
 #include "Registro.h"
 #include "TfCarregando.h"
 #include "uFuncoes.h"
@@ -234,5 +236,13 @@ void TfLogin::ConcluiLogin()
 
 void TfLogin::LabelRestoreClick()
 {
-    if (JanelaPrincipal *principal = JanelaPrincipal::atual()) principal->RestaurarBD();
+    JanelaPrincipal *principal = JanelaPrincipal::atual();
+    if (!principal) return;
+    // A reinstallation is guided by the maker's page first; the restore follows either way.
+    if (aviso(0, QStringLiteral("Está reinstalando o programa?")) == RespostaAviso::Sim) {
+        avisoOk(QStringLiteral("COMO REINSTALAR\r\ruma página com passo a passo vai abrir agora"));
+        avisoOk(QStringLiteral("Assim que abrir a página da internet\r\rVOLTE AQUI nesta tela, OK?"));
+        Plataforma::atual().abreEndereco(Enderecos::Reinstalacao);
+    }
+    principal->RestaurarBD();
 }

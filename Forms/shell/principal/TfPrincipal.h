@@ -51,6 +51,7 @@ public:
     // Stops the notice board (its timer and its own connection) before the main connection
     // closes or the database is replaced.
     void ParaLembretes() override;
+    void mostraPainelTrabalho(bool sim) override;
     // The orderly end; true when the program ends (the main window may close).
     bool FechamentoPrograma();
     // The end the operating system asks for (a logout, a shutdown): as "Sair do programa",

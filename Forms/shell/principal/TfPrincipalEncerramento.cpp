@@ -131,6 +131,11 @@ void TfPrincipal::RestaurarBD()
     FechamentoPrograma();
 }
 
+void TfPrincipal::mostraPainelTrabalho(bool sim)
+{
+    if (QWidget *painel = centralWidget()) painel->setVisible(sim);
+}
+
 void TfPrincipal::RodaAtualizadorSilencioso()
 {
     Dados &d = dados();

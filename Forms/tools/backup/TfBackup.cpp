@@ -138,14 +138,23 @@ bool TfBackup::ehArquivoBanco(const QString &caminho) const
     return QDir::cleanPath(Caminhos::deWindows(caminho)).toUpper() == arquivoBanco().toUpper();
 }
 
-bool TfBackup::discoDoSistema(const QString &destino)
+QString TfBackup::perguntaDoDisco(const QString &destino, const QString &banco)
 {
+    const QString externa = QStringLiteral("Faça o backup preferencialmente numa unidade externa\r(Pen Drive, HD Externo)\r");
 #ifdef Q_OS_WIN
-    return destino.startsWith(QLatin1Char('C'));
+    Q_UNUSED(banco);
+    return destino.startsWith(QLatin1Char('C')) ? externa + QStringLiteral("Quer mesmo fazer em C: ?") : QString();
 #else
-    QString pasta = QDir::cleanPath(Caminhos::deWindows(destino));
-    while (!pasta.isEmpty() && !QFileInfo(pasta).exists()) pasta = QFileInfo(pasta).path();
-    return QStorageInfo(pasta).device() == QStorageInfo::root().device();
+    // An external drive is mounted as a file system of its own.
+    const auto existente = [](QString pasta) {
+        pasta = QDir::cleanPath(pasta);
+        while (!pasta.isEmpty() && pasta != QLatin1String("/") && !QFileInfo::exists(pasta)) pasta = QFileInfo(pasta).path();
+        return pasta;
+    };
+    const QStorageInfo doDestino(existente(Caminhos::deWindows(destino)));
+    const QStorageInfo doBanco(existente(QFileInfo(banco).path()));
+    if (!doDestino.isValid() || !doBanco.isValid() || doDestino.device() != doBanco.device()) return {};
+    return externa + QStringLiteral("Quer mesmo fazer no mesmo disco do banco de dados ?");
 #endif
 }
 

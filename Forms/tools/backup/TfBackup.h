@@ -33,9 +33,10 @@ public:
     void ButRestauraClick();
     void ButAjudaClick();
 
-    // On Windows drive C:; elsewhere the file system of the system's root folder (an external
-    // drive is mounted as a file system of its own).
-    static bool discoDoSistema(const QString &destino);
+    // The question asked before a backup into `destino` when it lies on the disk of the
+    // database file `banco` (Windows: a destination on drive C:; elsewhere one on the file
+    // system that holds the database file); empty when there is nothing to ask.
+    static QString perguntaDoDisco(const QString &destino, const QString &banco);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

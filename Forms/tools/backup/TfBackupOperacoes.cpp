@@ -110,10 +110,8 @@ void TfBackup::ButGeraBackupClick()
         return;
     }
     avisoOk(MsgFecheOutros);
-    if (discoDoSistema(destinoTexto)
-        && !perguntaSimNao(QStringLiteral("Faça o backup preferencialmente numa unidade externa\r(Pen Drive, HD Externo)\r"
-                                          "Quer mesmo fazer em C: ?"),
-                           QStringLiteral("Confirmar"))) {
+    if (const QString pergunta = perguntaDoDisco(destinoTexto, arquivoBanco());
+        !pergunta.isEmpty() && aviso(0, pergunta) != RespostaAviso::Sim) {
         EditDestino->setFocus();
         EditDestino->selectAll();
         return;
@@ -198,7 +196,11 @@ void TfBackup::ButRestauraClick()
         != RespostaAviso::Sim)
         return;
     ocupado_ = true;
+    JanelaPrincipal *principal = JanelaPrincipal::atual();
+    if (principal) principal->mostraPainelTrabalho(false);
     const bool ok = restaura(backup);
+    // The program goes on with the database it had: its work panel comes back.
+    if (!ok && principal) principal->mostraPainelTrabalho(true);
     ocupado_ = false;
     if (ok) ResultadoBackup::concluido = true;
     espera(1000);

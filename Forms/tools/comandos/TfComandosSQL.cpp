@@ -14,7 +14,7 @@
 
 TfComandosSQL::TfComandosSQL(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       TransQrySQL(dados().DataBase, QStringLiteral("TransQrySQL")),
       QrySQL(dados().DataBase, TransQrySQL)
 {

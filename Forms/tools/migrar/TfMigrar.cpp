@@ -42,8 +42,8 @@ bool vazio(const QString &texto) { return texto.trimmed().isEmpty(); }
 } // namespace
 
 TfMigrar::TfMigrar(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       TransCidades(dados().DataBase, QStringLiteral("TransCidades")), QryCidades(dados().DataBase, TransCidades, this)
 {
     setObjectName(QStringLiteral("fMigrar"));

@@ -20,16 +20,14 @@ QString ServidorFirebird::instalado()
     return i->pasta.endsWith(QLatin1Char('/')) ? i->pasta : i->pasta + QLatin1Char('/');
 }
 
-bool ServidorFirebird::ativo()
-{
-    Plataforma &p = Plataforma::atual();
-    return p.processoAtivo(QStringLiteral("FBGuard.exe")) || p.processoAtivo(QStringLiteral("firebird"));
-}
+bool ServidorFirebird::ativo() { return Plataforma::atual().servidorBancoAtivo(); }
 
 bool ServidorFirebird::ativoComPartida()
 {
     if (ativo()) return true;
     Relogio::atual().espera(100);
+    // The start runs in a process of its own: the window is painted during the waits, and a
+    // service that takes longer than them counts as not started.
     Plataforma::atual().iniciaServicoBanco();
     Relogio::atual().espera(2000);
     return ativo();

@@ -5,9 +5,9 @@
 // its own messages.
 //
 // On Linux (see docs/plataforma.md): installed means a Firebird installation with its server
-// executable and its firebird.conf; running means a process "fbguard" (the guardian, as
-// "FBGuard.exe" on Windows) or "firebird" (the server as the Debian service runs it, without
-// a guardian); the start is the platform's service start.
+// executable and its firebird.conf; running means the system's server (Plataforma::
+// servidorBancoAtivo: the installation's guardian or server run as the service); the start is
+// the platform's service start, which does not wait.
 
 #include <QString>
 
