@@ -84,6 +84,7 @@ private Q_SLOTS:
     void ordemDaColunaMantida();
     void caixasDeStatus();
     void pesquisaPeloQuadroDeAvisos();
+    void listaLongaAbreNaUltimaTela();
 
     // test_notas_recebimento.cpp
     void sequenciaDePagamentos();
