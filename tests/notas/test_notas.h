@@ -85,6 +85,7 @@ private Q_SLOTS:
     void caixasDeStatus();
     void pesquisaPeloQuadroDeAvisos();
     void listaLongaAbreNaUltimaTela();
+    void contadoresNaLeituraParalela();
 
     // test_notas_recebimento.cpp
     void sequenciaDePagamentos();

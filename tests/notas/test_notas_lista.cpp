@@ -83,7 +83,7 @@ void TstNotas::aberturaListaEContadores()
     QCOMPARE(j->QryPesquisa.recNo(), 2); // on the last row, whose installment the window holds
     QCOMPARE(j->LabelParcelaExt->text(), QStringLiteral("1 / 1"));
     QCOMPARE(j->LabelVencimento->text(), QStringLiteral("13/01/2027"));
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencidas/ Atrasadas")); // counted off the window's thread
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 10,00"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Vencendo hoje"));
     QCOMPARE(j->LabelHojeValor->text(), QStringLiteral("R$ 20,00"));
@@ -93,7 +93,7 @@ void TstNotas::aberturaListaEContadores()
     // A deletion recomputes the counters; the empty sum shows zero.
     executa(QStringLiteral("DELETE FROM NOTAPROMISSORIA WHERE NP_CODIGO=1"));
     j->LocalizaTabelas();
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("0  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("0  Vencidas/ Atrasadas"));
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 0,00"));
     verificaMensagens();
 }
@@ -108,7 +108,7 @@ void TstNotas::contadoresContamTodoStatusNaoPago()
     executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_STATUS=NULL WHERE NP_CODIGO=20"));
     parcela(21, 20, Hoje, QStringLiteral("2"), QStringLiteral("O"));
     auto j = abre();
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("7  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("7  Vencidas/ Atrasadas"));
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 7,00"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Vencendo hoje"));
     verificaMensagens();
@@ -432,5 +432,46 @@ void TstNotas::listaLongaAbreNaUltimaTela()
         doPedro.insert(selecao.valor(i, QStringLiteral("NP_CODIGO")).toInt());
     }
     QCOMPARE(doPedro.size(), conta(QStringLiteral("SELECT COUNT(*) FROM NOTAPROMISSORIA WHERE NP_COD_EMITENTE=22")));
+    verificaMensagens();
+}
+
+// The three counters count what their statements count, with "not paid" as NP_STATUS<>'P',
+// on every kind of status; they are counted off the window's thread, so a search returns
+// before them and the labels change when the counting answers.
+void TstNotas::contadoresNaLeituraParalela()
+{
+    const QStringList status = {"N", "P", "X", "O", "Q", "A", " ", "p", "n"};
+    int codigo = 0;
+    for (int dias : {-400, -1, 0, 1, 7, 8})
+        for (const QString &s : status) parcela(++codigo, 20, Hoje.addDays(dias), QString::number(codigo), s);
+    executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_STATUS=NULL WHERE MOD(NP_CODIGO, 9) = 4"));
+    const auto pelaConsulta = [&](const QString &condicao) {
+        const QString sql = QStringLiteral("SELECT COUNT(NP_CODIGO), SUM(NP_SALDO_DEVEDOR) FROM NOTAPROMISSORIA WHERE ") + condicao +
+                            QStringLiteral(" AND NP_STATUS<>'P'");
+        Transacao tr(dm->DataBase);
+        Query q(dm->DataBase, tr);
+        q.sql.defineTexto(sql);
+        q.open();
+        return QStringList{q.valor(0, 0).toString(), q[QStringLiteral("SUM")].asMoeda().formatado()};
+    };
+    const QStringList vencidas = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO>='1900-01-01' AND NP_DT_VENCIMENTO<'2027-01-10'"));
+    const QStringList deHoje = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO='2027-01-10'"));
+    const QStringList semana = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO>='2027-01-11' AND NP_DT_VENCIMENTO<='2027-01-17'"));
+    QCOMPARE(vencidas.first(), QStringLiteral("14")); // 7 of the 9 statuses, two days
+    auto j = abre();
+    QTRY_COMPARE(j->LabelVencidas->text(), vencidas.first() + QStringLiteral("  Vencidas/ Atrasadas"));
+    QCOMPARE(j->LabelVencidasValor->text(), vencidas.last());
+    QCOMPARE(j->LabelHoje->text(), deHoje.first() + QStringLiteral("  Vencendo hoje"));
+    QCOMPARE(j->LabelHojeValor->text(), deHoje.last());
+    QCOMPARE(j->LabelSemana->text(), semana.first() + QStringLiteral("  Vencendo prox. 7 dias"));
+    QCOMPARE(j->LabelSemanaValor->text(), semana.last());
+
+    executa(QStringLiteral("DELETE FROM NOTAPROMISSORIA WHERE NP_DT_VENCIMENTO='2027-01-10'"));
+    j->LocalizaTabelas();
+    QCOMPARE(j->LabelHoje->text(), deHoje.first() + QStringLiteral("  Vencendo hoje")); // not counted yet
+    QVERIFY(dados().Leituras.ocupado());
+    QTRY_COMPARE(j->LabelHoje->text(), QStringLiteral("0  Vencendo hoje"));
+    QCOMPARE(j->LabelHojeValor->text(), QStringLiteral("R$ 0,00"));
+    QCOMPARE(j->LabelVencidas->text(), vencidas.first() + QStringLiteral("  Vencidas/ Atrasadas"));
     verificaMensagens();
 }

@@ -27,7 +27,7 @@ void TstNotasLite::aberturaContadoresETotais()
     nota(6, QStringLiteral("EVA"), Hoje.addDays(90), QStringLiteral("60"));
     auto j = abre();
     QCOMPARE(codigos(j->QryPesquisa), (QList<int>{1, 2, 5, 3, 4, 6})); // by due date, paid ones too
-    QCOMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 6 de 6 registros  -  5 Abertas  -  1  Pagas"));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 6 de 6 registros  -  5 Abertas  -  1  Pagas"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Promissória(s) vencendo hoje   (R$ 20,00)"));
     QCOMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencida(s)/ Atrasada(s)  (R$ 10,00)"));
     QCOMPARE(j->LabelVencidasHoje->text(), QStringLiteral("2  Vencida(s) + Hoje  (R$ 30,00)"));
@@ -43,7 +43,7 @@ void TstNotasLite::aberturaContadoresETotais()
     j->ButPesquisar->click();
     j->PesqEditEmitente->setText(QStringLiteral("A"));
     j->ButBuscar->click();
-    QCOMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 5 de 6 registros  -  4 Abertas  -  1  Pagas"));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 5 de 6 registros  -  4 Abertas  -  1  Pagas"));
     verificaMensagens();
 }
 
