@@ -144,3 +144,22 @@ void TstNotasLite::filtrosDeStatus()
     QCOMPARE(j->statusFiltro(), int(TfNotaPromissoriaLite::Todas));
     verificaMensagens();
 }
+
+// A long list opens with its first screen read, the rest coming as the grid scrolls; the
+// counter line still counts every listed note.
+void TstNotasLite::listaLongaSemLerTudo()
+{
+    executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000) DO BEGIN "
+                           "INSERT INTO NOTAPROMISSORIALITE (NPL_CODIGO, NPL_PARCELA, NPL_TOTAL_PARCELAS, NPL_DT_EMISSAO, "
+                           "NPL_DT_VENCIMENTO, NPL_VALOR, NPL_VALOR_PGTO, NPL_SALDO_DEVEDOR, NPL_VALOR_TEMP, NPL_STATUS, "
+                           "NPL_EMITENTE, NPL_CREDOR) VALUES (:I, 1, 1, '2027-01-10', DATEADD(MOD(:I * 37, 400) DAY TO DATE "
+                           "'2026-06-01'), 10, 0, 10, 0, 'N', 'ANA', 'LOJA'); I = I + 1; END END"));
+    auto j = abre();
+    QVERIFY(j->QryPesquisa.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(j->QryPesquisa.recNo(), 0);
+    QCOMPARE(j->QryPesquisa.valor(0, QStringLiteral("NPL_DT_VENCIMENTO")).toDate(), QDate(2026, 6, 1));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 2000 de 2000 registros  -  2000 Abertas  -  0  Pagas"));
+    QVERIFY(j->QryPesquisa.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(j->QryPesquisa.recordCount(), 2000);
+    verificaMensagens();
+}

@@ -352,15 +352,14 @@ void TfNotaPromissoriaLite::showEvent(QShowEvent *e)
 int TfNotaPromissoriaLite::codigoAtual() const
 {
     const int linha = QryPesquisa.recNo();
-    return linha >= 0 && linha < QryPesquisa.recordCount() ? QryPesquisa.valor(linha, QStringLiteral("NPL_CODIGO")).toInt() : 0;
+    return linha >= 0 && linha < QryPesquisa.linhasDaLista() ? QryPesquisa.valor(linha, QStringLiteral("NPL_CODIGO")).toInt() : 0;
 }
 
 void TfNotaPromissoriaLite::reabreLista(int codigo)
 {
     carregandoLista_ = true;
     QryPesquisa.close();
-    QryPesquisa.open();
-    QryPesquisa.buscaTodas();
+    QryPesquisa.open(); // the rows below the first screen come as the grid scrolls
     if (codigo <= 0 || !QryPesquisa.locate(QStringLiteral("NPL_CODIGO"), codigo)) QryPesquisa.first();
     carregandoLista_ = false;
     const int linha = QryPesquisa.isEmpty() ? -1 : QryPesquisa.recNo();
