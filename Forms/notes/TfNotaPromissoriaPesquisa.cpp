@@ -77,6 +77,7 @@ void TfNotaPromissoria::montaPesquisa()
     // The key orders the ties, so that the list opens on its last rows without reading the others.
     QryPesquisa.defineTabela(QStringLiteral("NOTAPROMISSORIA"), {QStringLiteral("NP_CODIGO")});
     QryPesquisa.textoContagem = contagemLista;
+    planoPorEmitente(QryPesquisa, 1, LinhaCondicao, LinhaCondicao + Pecas + 1);
 
     TabPesquisa = new QGroupBox(this);
     TabPesquisa->setObjectName(QStringLiteral("TabPesquisa"));
@@ -306,19 +307,20 @@ bool TfNotaPromissoria::aplicaFiltros(Query &q, int c, bool confere)
     return true;
 }
 
-// A name matched anywhere ("%text%") uses no index: with it the persons are read first and their
-// installments found by the emitter's index. The join becomes inner (a row without an emitter
-// cannot match the name anyway) and the installment's own conditions are written so that the
-// engine does not start from them.
+// The plan of a list. "NP.NP_CODIGO>0" holds for every installment; written "+0" it keeps the
+// key's index out, where it would add a scan of every key before the first row. A name matched
+// anywhere ("%text%") uses no index: with it the persons are read first and their installments
+// found by the emitter's index. The join becomes inner (a row without an emitter cannot match
+// the name anyway) and the status is written so that the engine does not start from it.
 void TfNotaPromissoria::planoPorEmitente(Query &q, int linhaJuncao, int linhaCondicao, int linhaStatus)
 {
+    q.sql[linhaCondicao].replace(QStringLiteral("NP.NP_CODIGO>0"), QStringLiteral("NP.NP_CODIGO+0>0"));
     const bool porNome = !q.sql[linhaCondicao + 1].isEmpty();
     QString &juncao = q.sql[linhaJuncao]; // "LEFT JOIN CADASTROS {alias} ON ..."
     const bool externa = juncao.startsWith(QLatin1String("LEFT "));
     if (porNome && externa) juncao.remove(0, 5);
     else if (!porNome && !externa) juncao.prepend(QStringLiteral("LEFT "));
     if (!porNome) return;
-    q.sql[linhaCondicao].replace(QStringLiteral("NP.NP_CODIGO>0"), QStringLiteral("NP.NP_CODIGO+0>0"));
     if (linhaStatus >= 0) q.sql[linhaStatus].replace(QStringLiteral("NP.NP_STATUS="), QStringLiteral("NP.NP_STATUS||''="));
 }
 
