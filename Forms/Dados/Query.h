@@ -205,6 +205,7 @@ private:
     void fechaLacuna() const; // rows gone meanwhile: empty rows keep the places
     void juntaPontas() const;
     bool localizaChave(const QList<QVariant> &valores);
+    bool existeNoBanco(const QList<QVariant> &valores);
     void removeLinha(int linha);
     QVariant resolve(int linha, int coluna) const; // the value, a deferred blob read
     bool releBlob(int linha, int coluna) const;    // the current blob of the row, by its key

@@ -393,6 +393,7 @@ bool Query::localizaChave(const QList<QVariant> &valores)
     }
     int inicio = int(linhas_.size()), fim = inicio + lacuna_;
     if (confere(0, inicio) || confere(fim, linhasDaLista())) return true;
+    if (inicio < fim && !existeNoBanco(valores)) return false; // not listed: nothing to read for it
     bool doInicio = true;
     while (inicio < fim) {
         doInicio ? buscaInicio(LinhasPorBusca) : buscaFim(LinhasPorBusca);
@@ -404,6 +405,33 @@ bool Query::localizaChave(const QList<QVariant> &valores)
         fim = novoFim;
     }
     return false;
+}
+
+// Whether the open statement has the row of key `valores`, asked of the database (the statement
+// as a derived table filtered by the key, which the engine meets through the key's index).
+// True when it cannot tell.
+bool Query::existeNoBanco(const QList<QVariant> &valores)
+{
+    QStringList linhas = sqlAberta_.linhas();
+    while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
+    if (!linhas.isEmpty() && linhas.last().trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
+        linhas.removeLast();
+    QStringList onde;
+    QHash<QString, QVariant> parametros = paramsAbertos_;
+    for (int k = 0; k < chave_.size(); ++k) {
+        const QString nome = QStringLiteral("PN_CHAVE%1").arg(k);
+        onde.append(chave_.at(k) + QStringLiteral(" = :") + nome);
+        parametros.insert(nome, valores.value(k));
+    }
+    try {
+        Comando c(banco_, QStringLiteral("SELECT COUNT(*) FROM (\n") + linhas.join(QLatin1Char('\n')) + QStringLiteral("\n) WHERE ") +
+                              onde.join(QStringLiteral(" AND ")));
+        QList<Linha> r;
+        c.executa(tr_.leitura(), parametros, &r);
+        return r.value(0).value(0).toLongLong() > 0;
+    } catch (const ErroBD &) {
+        return true; // e.g. a column name twice in the select list: the rows are read instead
+    }
 }
 
 void Query::removeLinha(int linha)

@@ -56,6 +56,15 @@ class TstListaNoFim : public QObject {
         return r;
     }
 
+    int umValor(const QString &sql)
+    {
+        Transacao tr(*banco);
+        Query q(*banco, tr);
+        q.sql.defineTexto(sql);
+        q.open();
+        return q.valor(0, 0).toInt();
+    }
+
     // "name|state" of a row, each only when `ordem` sorts by it.
     static QString valores(Query &q, int linha, const QString &ordem)
     {
@@ -179,6 +188,22 @@ private Q_SLOTS:
         QVERIFY(!q.locate(QStringLiteral("CD_CODIGO"), 9999));
         confereTodas(q, ordem, esperados);
         QCOMPARE(modelo.rowCount(), kCidades);
+    }
+
+    // A key the list does not hold (a row the filter leaves out) is not searched row by row.
+    void chaveForaDaListaNaoLeTudo()
+    {
+        Transacao tr(*banco);
+        Query q(*banco, tr);
+        q.sql.defineLinhas({kColunas, QStringLiteral("WHERE CD_UF='ES'"), QStringLiteral("ORDER BY CD_NOME")});
+        q.defineTabela(QStringLiteral("CIDADES"), {QStringLiteral("CD_CODIGO")});
+        q.abreNoFim();
+        const int porLer = q.linhasPorLer();
+        QVERIFY(porLer > 0);
+        const int foraDaLista = umValor(QStringLiteral("SELECT MIN(CD_CODIGO) FROM CIDADES WHERE CD_UF='MG'"));
+        QVERIFY(!q.locate(QStringLiteral("CD_CODIGO"), foraDaLista));
+        QCOMPARE(q.linhasPorLer(), porLer);
+        QCOMPARE(q.recNo(), q.linhasDaLista() - 1);
     }
 
     void ordenarDepoisDeAbrirNoFim()
