@@ -113,9 +113,11 @@ END)")
         .arg(Ruas.size());
 }
 
-// Notes of four monthly installments; the first due date of note K is spread from three
-// years before `hoje` to four months before a year after it. A past installment is paid
-// unless a hash of its code falls in the 3% left open.
+// Notes of four monthly installments in issue order, as a shop stores them over the years: note K
+// is issued on day (K - 1) * 1095 / notes of the last three years, its installments fall due one
+// to four months later (a few days more or less), so codes follow the issue and the due dates
+// of one day lie all over the table. A past installment is paid unless a hash of its code falls
+// in the 3% left open: the overdue ones are scattered through the whole table.
 QString notas(int notas, int pessoas, QDate hoje)
 {
     return QStringLiteral(R"(EXECUTE BLOCK AS
@@ -123,30 +125,30 @@ DECLARE K INTEGER = 1;
 DECLARE P INTEGER;
 DECLARE N INTEGER = 0;
 DECLARE HOJE DATE = '%1';
-DECLARE INICIO DATE;
+DECLARE EMISSAO DATE;
 DECLARE VENC DATE;
 DECLARE VALOR NUMERIC(18,3);
 DECLARE EMITENTE INTEGER;
 BEGIN
   WHILE (K <= %2) DO BEGIN
-    INICIO = DATEADD(-1095 + MOD(:K * 7919, 1370) DAY TO :HOJE);
+    EMISSAO = DATEADD(-1095 + (:K - 1) * 1095 / %2 DAY TO :HOJE);
     VALOR = 50 + MOD(:K * 97, 950) + MOD(:K, 100) / 100.0;
     EMITENTE = MOD(:K * 13, %3) + 1;
     P = 1;
     WHILE (P <= 4) DO BEGIN
       N = N + 1;
-      VENC = DATEADD((P - 1) MONTH TO :INICIO);
+      VENC = DATEADD(MOD(:K * 7, 11) - 5 DAY TO DATEADD(:P MONTH TO :EMISSAO));
       IF (VENC < HOJE AND MOD(:N * 7, 100) <> 0 AND MOD(:N * 11, 100) <> 1 AND MOD(:N * 13, 100) <> 2) THEN
         INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_PARCELA, NP_TOTAL_PARCELAS, NP_DT_EMISSAO, NP_DT_VENCIMENTO,
           NP_DT_PAGAMENTO, NP_VALOR, NP_VALOR_PGTO, NP_COD_CREDOR, NP_COD_CIDADE, NP_COD_EMITENTE, NP_STATUS,
           NP_SALDO_DEVEDOR, NP_VALOR_TEMP, NP_SEQ, NP_PARCELA_EXT)
-        VALUES (:N, :P, 4, DATEADD(-1 MONTH TO :INICIO), :VENC, :VENC, :VALOR, :VALOR, 1, 1, :EMITENTE, 'P',
+        VALUES (:N, :P, 4, :EMISSAO, :VENC, :VENC, :VALOR, :VALOR, 1, 1, :EMITENTE, 'P',
           0, 0, :K, :P || '/4');
       ELSE
         INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_PARCELA, NP_TOTAL_PARCELAS, NP_DT_EMISSAO, NP_DT_VENCIMENTO,
           NP_VALOR, NP_VALOR_PGTO, NP_COD_CREDOR, NP_COD_CIDADE, NP_COD_EMITENTE, NP_STATUS, NP_SALDO_DEVEDOR,
           NP_VALOR_TEMP, NP_SEQ, NP_PARCELA_EXT)
-        VALUES (:N, :P, 4, DATEADD(-1 MONTH TO :INICIO), :VENC, :VALOR, 0, 1, 1, :EMITENTE, 'N', :VALOR, 0, :K,
+        VALUES (:N, :P, 4, :EMISSAO, :VENC, :VALOR, 0, 1, 1, :EMITENTE, 'N', :VALOR, 0, :K,
           :P || '/4');
       P = P + 1;
     END

@@ -1,7 +1,7 @@
 #pragma once
 // The large database of the benchmarks: a shop with years of history. Persons with realistic
-// names and addresses, one creditor, notes of four monthly installments due from three years
-// before `hoje` to a year after it, 97% of the past installments paid.
+// names and addresses, one creditor, notes of four monthly installments issued day by day over
+// the three years before `hoje` and stored in that order, 97% of the past installments paid.
 
 #include <QDate>
 #include <QString>

@@ -1,13 +1,18 @@
-// The note window on the large database (bench_base): the window opened until its list and
-// counters show, a search by part of the emitter's name, "Grava" of a note of 500 installments
-// until the review grid shows them, and the printing of those 500 notes to PDF.
+// The note window on the large database (bench_base): the window opened until its list shows
+// and then until its counters show (they are counted off the user-interface thread), against
+// the same opening on a small database made for the run; a search by part of the emitter's name;
+// "Grava" of a note of 500 installments until the review grid shows them, and the printing of
+// those 500 notes to PDF.
 //   bench_nota <arquivo.fdb> [vezes] [parte do nome]
-// The engine's own times are those of isql-fb for the list and counter statements, the search's
-// statement, the save's reads (next sequence, emitter's balance, the review) with the 500 inserts
-// in one statement, and the print dataset of the 500 installments. It also prints "Nova NP"
-// (which reads the person candidates) and the slowest key typed in a picker.
+// The engine's own times (isql-fb) are those of every row of the list statement, of what the
+// screen needs (the last screen of the list by the reverse statement, its count, the three
+// counters), of the search's statement as the program runs it, of the save's reads (next
+// sequence, emitter's balance, the review) with the 500 inserts in one statement, and of the
+// print dataset of the 500 installments. It also prints "Nova NP" (which reads the person
+// candidates), the slowest key typed in a picker and the memory the first opening takes.
 // Each run sends the note back with "Voltar" and cancels it, which removes its installments.
 
+#include "BaseGrande.h"
 #include "Dados.h"
 #include "DadosImpressao.h"
 #include "DataEdit.h"
@@ -15,6 +20,7 @@
 #include "Medicao.h"
 #include "Mensagens.h"
 #include "MoedaEdit.h"
+#include "ParcelasNaoPagas.h"
 #include "SeletorPessoa.h"
 #include "TfNotaPromissoria.h"
 
@@ -23,6 +29,7 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -67,6 +74,47 @@ QString comLiterais(const Query &q)
 
 constexpr int Parcelas = 500;
 
+// The list statement as the program reads it from its end: the order made total by the key
+// (first column) and turned round.
+QString invertida(const QString &sql)
+{
+    QStringList linhas = sql.split(QLatin1Char('\n'));
+    if (const auto o = ordemDupla(linhas.last(), {QStringLiteral("1")})) linhas.last() = o->inversa;
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString primeiras(QString sql, int n)
+{
+    return sql.replace(0, 6, QStringLiteral("select first %1").arg(n));
+}
+
+struct Abertura {
+    double pronta = 0;    // until the list shows: the user-interface thread busy
+    double contadores = 0; // until the counters show
+    double pausa = 0;      // longest pause of the event loop meanwhile
+};
+
+// Opens the note window and waits for its counters.
+Abertura abre(TfNotaPromissoria *&j)
+{
+    esvazia();
+    Abertura a;
+    QElapsedTimer t;
+    t.start();
+    j = new TfNotaPromissoria;
+    j->show();
+    esvazia();
+    a.pronta = t.nsecsElapsed() / 1e6;
+    while (j->LabelVencidas->text().isEmpty() && t.elapsed() < 60000) {
+        QElapsedTimer volta;
+        volta.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        a.pausa = qMax(a.pausa, volta.nsecsElapsed() / 1e6);
+    }
+    a.contadores = t.nsecsElapsed() / 1e6;
+    return a;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,10 +137,11 @@ int main(int argc, char **argv)
     MensagensSim mensagens;
     Mensagens::instala(&mensagens);
 
-    QList<double> pronta, grava, novo, digitacao, busca, impressao;
-    QString sqlLista, sqlBusca, sqlImprimir;
+    QList<double> pronta, contadores, pausas, prontaPequena, grava, novo, digitacao, busca, impressao;
+    double memoria = 0;
+    QString sqlLista, sqlContagem, sqlBusca, sqlImprimir;
     QStringList sqlContadores;
-    int linhasBusca = 0, paginas = 0;
+    int linhasLista = 0, linhasBusca = 0, lidasAoAbrir = 0, paginas = 0;
     int emitente = 0;
     try {
         Dados d;
@@ -106,26 +155,33 @@ int main(int argc, char **argv)
         d.PathRelatorios = QFileInfo(QStringLiteral(PN_RELATORIOS_RAV)).absolutePath() + QLatin1Char('/');
         DadosImpressao imp(&d);
         for (int i = 0; i < vezes; ++i) {
-            esvazia();
+            const double antes = Medicao::memoriaMiB();
+            TfNotaPromissoria *j = nullptr;
+            const Abertura a = abre(j);
+            pronta << a.pronta;
+            contadores << a.contadores;
+            pausas << a.pausa;
+            if (i == 0) {
+                memoria = Medicao::memoriaMiB() - antes;
+                linhasLista = j->GridLista->model()->rowCount();
+                lidasAoAbrir = j->QryPesquisa.linhasCarregadas();
+                out << "primeira abertura: " << a.pronta << " ms, contadores em " << a.contadores << " ms, lista com "
+                    << linhasLista << " linhas (" << lidasAoAbrir << " lidas), " << j->LabelVencidas->text() << "\n";
+            }
             QElapsedTimer t;
-            t.start();
-            auto *j = new TfNotaPromissoria;
-            j->show();
-            esvazia();
-            pronta << t.nsecsElapsed() / 1e6;
-            if (i == 0)
-                out << "primeira abertura: " << pronta.last() << " ms, lista com " << j->GridLista->model()->rowCount()
-                    << " linhas, " << j->Pessoas->linhas() << " pessoas nos seletores\n";
             sqlLista = comLiterais(j->QryPesquisa);
+            SQLTexto lista;
+            lista.defineTexto(sqlLista);
+            sqlContagem = j->QryPesquisa.textoContagem(lista);
             if (i == 0) {
                 const QDate dia = QDate::currentDate();
                 const QString base = QStringLiteral("SELECT COUNT(NP_CODIGO) AS REGISTROS, SUM(NP_SALDO_DEVEDOR) AS VALOR "
                                                     "FROM NOTAPROMISSORIA WHERE ");
                 const auto data = [](QDate x) { return x.toString(QStringLiteral("''yyyy-MM-dd''")); };
                 sqlContadores = {
-                    base + QStringLiteral("NP_DT_VENCIMENTO>='1900-01-01' AND NP_DT_VENCIMENTO<%1 AND NP_STATUS='N'").arg(data(dia)),
-                    base + QStringLiteral("NP_DT_VENCIMENTO=%1 AND NP_STATUS='N'").arg(data(dia)),
-                    base + QStringLiteral("NP_DT_VENCIMENTO>=%1 AND NP_DT_VENCIMENTO<=%2 AND NP_STATUS='N'")
+                    base + ParcelasNaoPagas::condicao(QStringLiteral("%1>='1900-01-01' AND %1<") + data(dia)),
+                    base + QStringLiteral("NP_DT_VENCIMENTO=%1 AND NP_STATUS<>'P'").arg(data(dia)),
+                    base + QStringLiteral("NP_DT_VENCIMENTO>=%1 AND NP_DT_VENCIMENTO<=%2 AND NP_STATUS<>'P'")
                                .arg(data(dia.addDays(1)), data(dia.addDays(7)))};
             }
 
@@ -137,7 +193,7 @@ int main(int argc, char **argv)
             esvazia();
             busca << t.nsecsElapsed() / 1e6;
             linhasBusca = j->GridLista->model()->rowCount();
-            sqlBusca = comLiterais(j->QryPesquisa);
+            sqlBusca = invertida(comLiterais(j->QryPesquisa));
             j->ButLimparBuscaClick();
             j->ButPesquisarClick();
             esvazia();
@@ -194,6 +250,32 @@ int main(int argc, char **argv)
         out << e.mensagem() << '\n';
         return 1;
     }
+    try {
+        // The same opening on a small database of the same shape: what the window costs anyway
+        // (after the large one, whose first opening gives the memory figure).
+        QTemporaryDir pequena;
+        const QString arquivoPequeno = pequena.filePath(QStringLiteral("pequena.fdb"));
+        BaseGrande::gera(arquivoPequeno, QDate::currentDate(), {1000, 2500});
+        {
+            Dados p;
+            p.DataBase.nome = arquivoPequeno;
+            p.DataBase.parametros = BancoDados::parametrosPadrao();
+            p.DataBase.conecta();
+            p.CodUsuarioLogado = Dados::CodigoMaster;
+            p.NomeUsuarioLogado = QStringLiteral("MASTER");
+            p.CodEmpresaLogada = 1;
+            for (int i = 0; i < vezes; ++i) {
+                TfNotaPromissoria *j = nullptr;
+                prontaPequena << abre(j).pronta;
+                j->close();
+                delete j;
+            }
+            p.FechaTabelas();
+        }
+    } catch (const ErroBD &e) {
+        out << e.mensagem() << '\n';
+        return 1;
+    }
 
     const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     // The 500 inserts as one statement (isql-fb reads ';' as the end of a statement).
@@ -212,21 +294,24 @@ int main(int argc, char **argv)
         insercoes,
         QStringLiteral("select * from NOTAPROMISSORIA NP WHERE NP.NP_SEQ=999999 AND NP.NP_COD_EMITENTE=%1 order by NP.NP_CODIGO").arg(emitente),
         QStringLiteral("ROLLBACK")};
-    QList<double> motorLista, motorGrava, motorBusca, motorImprimir;
+    QList<double> motorLista, motorTela, motorContadores, motorGrava, motorBusca, motorImprimir;
     // The print dataset of the 500 installments, inserted as "Grava" stores them.
     QString sqlImprimirMotor = sqlImprimir;
     sqlImprimirMotor.replace(QRegularExpression(QStringLiteral("NP\\.NP_SEQ=\\d+")), QStringLiteral("NP.NP_SEQ=999999"));
     const QStringList impressaoMotor = {insercoes, sqlImprimirMotor, QStringLiteral("ROLLBACK")};
     for (int i = 0; i < vezes; ++i) {
-        const QList<double> l = Medicao::tempoMotor(arquivo, QStringList{sqlLista} + sqlContadores);
+        const QList<double> l = Medicao::tempoMotor(arquivo, QStringList{sqlLista, primeiras(invertida(sqlLista), Query::LinhasPorBusca),
+                                                                        sqlContagem} + sqlContadores);
         const QList<double> g = Medicao::tempoMotor(arquivo, gravacao);
         const QList<double> b = Medicao::tempoMotor(arquivo, {sqlBusca});
         const QList<double> p = Medicao::tempoMotor(arquivo, impressaoMotor);
-        if (l.size() < 4 || g.size() < 4 || b.isEmpty() || p.size() < 2) {
+        if (l.size() < 6 || g.size() < 4 || b.isEmpty() || p.size() < 2) {
             out << "isql-fb não mediu as consultas\n";
             return 1;
         }
-        motorLista << l.at(0) + l.at(1) + l.at(2) + l.at(3);
+        motorLista << l.at(0);
+        motorTela << l.at(1) + l.at(2);
+        motorContadores << l.at(3) + l.at(4) + l.at(5);
         motorBusca << b.first();
         motorImprimir << p.at(1);
         double soma = 0;
@@ -234,10 +319,17 @@ int main(int argc, char **argv)
         motorGrava << soma;
     }
     out << "Mediana de " << vezes << " vezes:\n";
-    out << "  " << Medicao::linha(QStringLiteral("janela pronta com a lista e os contadores (motor: todas as linhas da lista "
-                                                 "e os três contadores)"),
-                                  Medicao::mediana(pronta), Medicao::mediana(motorLista))
-        << '\n';
+    const double acima = Medicao::mediana(pronta) - Medicao::mediana(prontaPequena);
+    out << "  janela pronta com a lista (" << linhasLista << " linhas, " << lidasAoAbrir << " lidas): "
+        << Medicao::mediana(pronta) << " ms; numa base pequena " << Medicao::mediana(prontaPequena) << " ms; a mais "
+        << acima << " ms\n";
+    out << "    motor, todas as linhas da lista: " << Medicao::mediana(motorLista) << " ms (a mais / motor: "
+        << (Medicao::mediana(motorLista) > 0 ? acima / Medicao::mediana(motorLista) : 0) << ")\n";
+    out << "    motor, o que a tela pede (última tela pela ordem invertida e a contagem): " << Medicao::mediana(motorTela)
+        << " ms\n";
+    out << "  contadores na tela: " << Medicao::mediana(contadores) << " ms desde a abertura, pausa mais longa da interface "
+        << Medicao::mediana(pausas) << " ms (motor: os três contadores " << Medicao::mediana(motorContadores) << " ms)\n";
+    out << "  memória da primeira abertura: +" << memoria << " MiB\n";
     out << "  " << Medicao::linha(QStringLiteral("Grava de 500 parcelas até a revisão (motor: leituras e 500 inserções)"),
                                   Medicao::mediana(grava), Medicao::mediana(motorGrava))
         << '\n';

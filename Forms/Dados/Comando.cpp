@@ -178,6 +178,14 @@ bool Comando::ehSelecao(ITransaction *tr)
     return tipoComando_ == isc_info_sql_stmt_select || tipoComando_ == isc_info_sql_stmt_select_for_upd;
 }
 
+QString Comando::plano(ITransaction *tr)
+{
+    prepara(tr);
+    FbApi::Status st;
+    const char *p = stmt_->getPlan(&st, false);
+    return st.falhou() || !p ? QString() : QString::fromLatin1(p);
+}
+
 const QList<Coluna> &Comando::colunas(ITransaction *tr)
 {
     prepara(tr);

@@ -78,6 +78,8 @@ public:
     // Output columns (prepares on first use).
     const QList<Coluna> &colunas(Firebird::ITransaction *tr);
     bool ehSelecao(Firebird::ITransaction *tr);
+    // The engine's plan ("PLAN JOIN (NP ORDER IX_... , ...)"); empty when it gives none.
+    QString plano(Firebird::ITransaction *tr);
 
     // Runs with the named values (missing names bind null). A SELECT appends its rows to `linhas`.
     void executa(Firebird::ITransaction *tr, const QHash<QString, QVariant> &valores, QList<Linha> *linhas = nullptr);

@@ -20,6 +20,7 @@ const QStringList kAreas = {QStringLiteral("LOCALIDADES"), QStringLiteral("CLIEN
 Dados::Dados(QObject *parent)
     : QObject(parent),
       TransacaoPadrao(DataBase, QStringLiteral("Transacao")),
+      Leituras(DataBase),
       TransLiberaPermissoes(DataBase, QStringLiteral("TransLiberaPermissoes")),
       TransConfigs(DataBase, QStringLiteral("TransConfigs")),
       TransEmpresa(DataBase, QStringLiteral("TransEmpresa")),
@@ -221,6 +222,7 @@ QList<Query *> Dados::consultas()
 
 void Dados::FechaTabelas()
 {
+    Leituras.encerra();
     for (Query *q : consultas()) {
         if (q->editando()) q->cancel();
         q->close();

@@ -4,6 +4,7 @@
 // the installation values read from the registry and the logged-in identity.
 
 #include "BancoDados.h"
+#include "LeituraParalela.h"
 #include "Query.h"
 #include "Transacao.h"
 
@@ -19,6 +20,9 @@ public:
 
     BancoDados DataBase;
     Transacao TransacaoPadrao; // "Transacao": lookups and the connection itself
+    // Counting off the user-interface thread on a connection of its own (notice board,
+    // counters of the note windows).
+    LeituraParalela Leituras;
 
     // Installation values (registry), loaded by the login.
     QString PathPrograma, PathRelatorios, PathBackup, PathBancoDados;

@@ -9,6 +9,7 @@ ModeloTabela::ModeloTabela(Query &q, QObject *parent) : QAbstractTableModel(pare
 {
     connect(&q_, &Query::aberta, this, [this] { beginResetModel(); endResetModel(); });
     connect(&q_, &Query::fechada, this, [this] { beginResetModel(); endResetModel(); });
+    connect(&q_, &Query::linhasRefeitas, this, [this] { beginResetModel(); endResetModel(); });
     connect(&q_, &Query::linhaAlterada, this, [this](int l) {
         Q_EMIT dataChanged(index(l, 0), index(l, columnCount() - 1));
     });
@@ -52,7 +53,7 @@ int ModeloTabela::indiceNaQuery(int coluna) const { return q_.indiceCampo(campoD
 
 int ModeloTabela::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : q_.linhasCarregadas();
+    return parent.isValid() ? 0 : q_.linhasDaLista();
 }
 
 int ModeloTabela::columnCount(const QModelIndex &parent) const

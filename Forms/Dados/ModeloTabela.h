@@ -3,7 +3,8 @@
 // titles; dates show as dd/MM/yyyy and amounts as "R$ 1.234,56". Sorting is the window's job
 // (it replaces the query's ORDER BY line and reopens). Rows are those the query has fetched; the
 // grid asks for more as it scrolls (canFetchMore / fetchMore); a fetch that fails shows the
-// database's message once.
+// database's message once. A list opened at its end has every row from the start, the rows
+// between its ends read when the grid shows them.
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -59,7 +59,7 @@ void Query::soltaComando()
 {
     if (banco_.conectado()) fechaCursor();
     else soltaCursor();
-    for (auto *slot : {&selecao_, &insercao_, &alteracao_, &exclusao_, &contagem_})
+    for (auto *slot : {&selecao_, &insercao_, &alteracao_, &exclusao_, &contagem_, &selecaoInicio_, &selecaoFim_})
         if (*slot) (*slot)->solta();
 }
 
@@ -79,122 +79,9 @@ void Query::defineParametro(const QString &nome, const QVariant &valor)
     params_.insert(n, valor);
 }
 
-// ---- cursor ----------------------------------------------------------------
-
-bool Query::cursorEm(ITransaction *t) const { return cursor_ && cursor_->transacao() == t; }
-
-void Query::fechaCursor() const
-{
-    if (!cursor_) return;
-    try {
-        cursor_->fecha();
-    } catch (const ErroBD &) {
-    }
-    cursor_.reset();
-    tr_.cursores_.removeOne(const_cast<Query *>(this));
-}
-
-void Query::soltaCursor()
-{
-    if (!cursor_) return;
-    cursor_->solta();
-    cursor_.reset();
-    tr_.cursores_.removeOne(this);
-}
-
-void Query::terminaCursor()
-{
-    try {
-        buscaTodas();
-    } catch (const ErroBD &e) {
-        Q_EMIT falhaBusca(e.mensagem());
-    }
-    fechaCursor();
-}
-
-QString Query::chaveDe(const Linha &l) const
-{
-    QString k;
-    for (const QString &c : chave_) k += l.value(indiceCampo(c)).toString() + QLatin1Char('\x1f');
-    return k;
-}
-
-void Query::busca(int quantas) const
-{
-    if (!cursor_) return;
-    QList<Linha> novas;
-    const auto acrescenta = [this, &novas] {
-        if (novas.isEmpty()) return;
-        auto *self = const_cast<Query *>(this);
-        const int primeira = int(linhas_.size());
-        Q_EMIT self->linhasABuscar(primeira, primeira + int(novas.size()) - 1);
-        linhas_.append(std::move(novas));
-        novas.clear();
-        Q_EMIT self->linhasBuscadas();
-    };
-    try {
-        Linha l;
-        while (novas.size() < quantas) {
-            if (!cursor_->proxima(l)) {
-                fechaCursor();
-                break;
-            }
-            if (!chavesLocais_.isEmpty() && chavesLocais_.contains(chaveDe(l))) continue; // shown already
-            novas.append(std::move(l));
-        }
-    } catch (const ErroBD &) {
-        fechaCursor(); // the rows fetched so far stay; nothing is fetched again
-        acrescenta();
-        throw;
-    }
-    acrescenta();
-}
-
-bool Query::temLinha(int linha) const
-{
-    while (linha >= linhas_.size() && cursor_) busca(qMax(LinhasPorBusca, linha + 1 - int(linhas_.size())));
-    return linha >= 0 && linha < linhas_.size();
-}
-
-void Query::buscaTodas() const
-{
-    while (cursor_) busca(1 << 20);
-}
-
-void Query::buscaMais(int linhas)
-{
-    try {
-        busca(linhas);
-    } catch (const ErroBD &e) {
-        Q_EMIT falhaBusca(e.mensagem());
-    }
-}
-
-int Query::recordCount() const
-{
-    buscaTodas();
-    return int(linhas_.size());
-}
-
-qint64 Query::contaLinhas()
-{
-    if (!cursor_) return linhas_.size();
-    QString texto = textoContagem ? textoContagem(sqlAberta_) : QString();
-    if (texto.isEmpty()) {
-        QStringList linhas = sqlAberta_.linhas();
-        while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
-        if (!linhas.isEmpty() && linhas.last().trimmed().startsWith(QLatin1String("ORDER BY"), Qt::CaseInsensitive))
-            linhas.removeLast();
-        texto = QStringLiteral("SELECT COUNT(*) FROM (\n") + linhas.join(QLatin1Char('\n')) + QStringLiteral("\n)");
-    }
-    QList<Linha> r;
-    comando(contagem_, texto).executa(tr_.leitura(), paramsAbertos_, &r);
-    return r.value(0).value(0).toLongLong();
-}
-
 QVariant Query::resolve(int linha, int coluna) const
 {
-    QVariant &v = linhas_[linha][coluna];
+    QVariant &v = linhaEm(linha)[coluna];
     if (v.metaType() != QMetaType::fromType<BlobAdiado>()) return v;
     if (!selecao_ || !banco_.conectado()) throw ErroBD(QStringLiteral("Banco de dados não conectado."));
     try {
@@ -215,12 +102,12 @@ bool Query::releBlob(int linha, int coluna) const
     QHash<QString, QVariant> valores;
     for (const QString &k : chave_) {
         onde.append(k + QStringLiteral(" = :") + k);
-        valores.insert(k, linhas_.at(linha).value(indiceCampo(k)));
+        valores.insert(k, linhaEm(linha).value(indiceCampo(k)));
     }
     Comando leitura(banco_, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(c.campo, tabela_, onde.join(QStringLiteral(" AND "))));
     QList<Linha> r;
     leitura.executa(tr_.leitura(), valores, &r);
-    linhas_[linha][coluna] = r.isEmpty() ? QVariant() : r.first().value(0);
+    linhaEm(linha)[coluna] = r.isEmpty() ? QVariant() : r.first().value(0);
     return true;
 }
 
@@ -248,6 +135,7 @@ void Query::open()
     sqlAberta_ = sql;
     paramsAbertos_ = params_;
     chavesLocais_.clear();
+    noFim_ = false;
     linhas_ = std::move(linhas);
     try {
         busca(LinhasPorBusca);
@@ -265,6 +153,11 @@ void Query::open()
 void Query::close()
 {
     fechaCursor();
+    duasPontas_ = false;
+    cauda_.clear();
+    lacuna_ = 0;
+    chavesInicio_.clear();
+    chavesFim_.clear();
     if (!ativa()) return;
     linhas_.clear();
     original_.clear();
@@ -281,18 +174,9 @@ void Query::reabre()
     if (ativa() && atual_ >= 0)
         for (const QString &k : chave_) chave.append(valor(atual_, k));
     const int linhaAnterior = atual_;
-    open();
-    if (!chave.isEmpty()) {
-        for (int i = 0; temLinha(i); ++i) {
-            bool igual = true;
-            for (int k = 0; k < chave_.size() && igual; ++k) igual = valor(i, chave_.at(k)) == chave.at(k);
-            if (igual) { setRecNo(i); return; }
-        }
-    }
-    if (linhaAnterior >= 0 && !isEmpty()) {
-        temLinha(linhaAnterior);
-        setRecNo(qMin(linhaAnterior, linhasCarregadas() - 1));
-    }
+    noFim_ ? abreNoFim() : open();
+    if (!chave.isEmpty() && localizaChave(chave)) return;
+    if (linhaAnterior >= 0 && !isEmpty()) setRecNo(linhaAnterior);
 }
 
 qint64 Query::execSQL()
@@ -313,18 +197,19 @@ QVariant Query::valor(int linha, int coluna) const
 
 bool Query::valorLido(int linha, int coluna) const
 {
-    if (linha < 0 || linha >= linhas_.size() || coluna < 0 || coluna >= colunas_.size()) return false;
-    return linhas_.at(linha).at(coluna).metaType() != QMetaType::fromType<BlobAdiado>();
+    if (!lida(linha) || coluna < 0 || coluna >= colunas_.size()) return false;
+    return linhaEm(linha).at(coluna).metaType() != QMetaType::fromType<BlobAdiado>();
 }
 
 QVariant Query::valor(int linha, const QString &campo) const { return valor(linha, indiceCampo(campo)); }
 
 void Query::setRecNo(int linha)
 {
-    if (!temLinha(0)) { atual_ = -1; eof_ = true; return; }
+    if (isEmpty()) { atual_ = -1; eof_ = true; return; }
     if (editando()) post();
     temLinha(linha);
-    atual_ = qBound(0, linha, int(linhas_.size()) - 1);
+    atual_ = qBound(0, linha, linhasDaLista() - 1);
+    temLinha(atual_);
     eof_ = false;
     Q_EMIT posicaoMudou(atual_);
 }
@@ -337,20 +222,23 @@ void Query::next()
 
 void Query::last()
 {
-    buscaTodas();
-    setRecNo(int(linhas_.size()) - 1);
+    if (!passaAsPontas()) buscaTodas();
+    setRecNo(linhasDaLista() - 1);
 }
 
 void Query::prior()
 {
     if (atual_ > 0) setRecNo(atual_ - 1);
-    eof_ = linhas_.isEmpty();
+    eof_ = linhasDaLista() == 0;
 }
 
 bool Query::locate(const QString &campo, const QVariant &valor)
 {
     const int c = indiceCampo(campo);
     if (c < 0) throw ErroBD(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
+    // By the key, a list read from both ends is searched from both.
+    if (duasPontas_ && chave_.size() == 1 && chave_.first().compare(campo, Qt::CaseInsensitive) == 0)
+        return localizaChave({Comando::normaliza(colunas_.at(c), valor)});
     for (int i = 0; temLinha(i); ++i) {
         const QVariant v = resolve(i, c);
         const bool igual = (v.metaType().id() == QMetaType::QString)
@@ -373,7 +261,7 @@ QVariant Query::valorAtual(int coluna) const { return valor(atual_, coluna); }
 void Query::defineValor(int coluna, const QVariant &v)
 {
     if (!editando()) throw ErroBD(QStringLiteral("A tabela não está em modo de edição ou inserção."));
-    linhas_[atual_][coluna] = Comando::normaliza(colunas_.at(coluna), v);
+    linhaEm(atual_)[coluna] = Comando::normaliza(colunas_.at(coluna), v);
     Q_EMIT linhaAlterada(atual_);
 }
 
@@ -391,8 +279,9 @@ void Query::append()
 {
     if (!ativa()) open();
     if (editando()) post();
-    linhas_.append(Linha(colunas_.size()));
-    atual_ = int(linhas_.size()) - 1;
+    if (duasPontas_) cauda_.prepend(Linha(colunas_.size())); // the new last row
+    else linhas_.append(Linha(colunas_.size()));
+    atual_ = linhasDaLista() - 1;
     eof_ = false;
     estado_ = Estado::Inserindo;
     Q_EMIT linhaInserida(atual_);
@@ -405,7 +294,7 @@ void Query::edit()
     if (editando()) return;
     if (!ativa() || atual_ < 0) throw ErroBD(QStringLiteral("Não há registro para alterar."));
     for (int i = 0; i < colunas_.size(); ++i) resolve(atual_, i);
-    original_ = linhas_.at(atual_);
+    original_ = linhaEm(atual_);
     estado_ = Estado::Editando;
 }
 
@@ -471,7 +360,7 @@ void Query::derivaDe(const QString &coluna, const QStringList &origens)
 
 void Query::gravaAlteracao(ITransaction *t)
 {
-    const Linha &atual = linhas_.at(atual_);
+    const Linha &atual = linhaEm(atual_);
     const QList<int> daTabela = colunasDaTabela();
     QList<int> alteradas, conferidas;
     for (int i : daTabela) {
@@ -498,7 +387,7 @@ void Query::gravaAlteracao(ITransaction *t)
     QList<Linha> guardada;
     leitura.executa(t, valores, &guardada);
     if (guardada.isEmpty()) { // deleted meanwhile: the edit ends, the row as it was read
-        linhas_[atual_] = original_;
+        linhaEm(atual_) = original_;
         original_.clear();
         estado_ = Estado::Navegando;
         Q_EMIT linhaAlterada(atual_);
@@ -519,7 +408,7 @@ void Query::gravaAlteracao(ITransaction *t)
             for (int j = 0; j < colunas_.size(); ++j)
                 if (mesmaColuna(colunas_.at(j), colunas_.at(i))) agora[j] = Comando::normaliza(colunas_.at(j), g.at(k));
         }
-        linhas_[atual_] = agora;
+        linhaEm(atual_) = agora;
         original_.clear();
         estado_ = Estado::Navegando;
         Q_EMIT linhaAlterada(atual_);
@@ -552,15 +441,15 @@ void Query::post()
     if (estado_ == Estado::Inserindo) {
         if (!gerador_.isEmpty() && !chave_.isEmpty()) {
             const int k = indiceCampo(chave_.first());
-            if (k >= 0 && linhas_.at(atual_).at(k).isNull())
-                linhas_[atual_][k] = Comando::normaliza(colunas_.at(k), banco_.geraValor(gerador_, 1, tr_));
+            if (k >= 0 && linhaEm(atual_).at(k).isNull())
+                linhaEm(atual_)[k] = Comando::normaliza(colunas_.at(k), banco_.geraValor(gerador_, 1, tr_));
         }
         comando(insercao_, sqlInserir.isEmpty() ? montaInsert() : sqlInserir).executa(t, valoresEdicao());
     } else {
         if (sqlAlterar.isEmpty()) gravaAlteracao(t);
         else comando(alteracao_, sqlAlterar).executa(t, valoresEdicao());
     }
-    if (cursor_ && !chave_.isEmpty()) chavesLocais_.insert(chaveDe(linhas_.at(atual_)));
+    if ((cursor_ || duasPontas_) && !chave_.isEmpty()) chavesLocais_.insert(chaveDe(linhaEm(atual_)));
     estado_ = Estado::Navegando;
     original_.clear();
     Q_EMIT linhaAlterada(atual_);
@@ -589,14 +478,14 @@ void Query::cancel()
 {
     if (estado_ == Estado::Inserindo) {
         const int linha = atual_;
-        linhas_.removeAt(linha);
+        removeLinha(linha);
         estado_ = Estado::Navegando;
-        atual_ = linhas_.isEmpty() ? -1 : qMin(linha, int(linhas_.size()) - 1);
-        eof_ = linhas_.isEmpty();
+        atual_ = linhasDaLista() == 0 ? -1 : qMin(linha, linhasDaLista() - 1);
+        eof_ = linhasDaLista() == 0;
         Q_EMIT linhaRemovida(linha);
         Q_EMIT posicaoMudou(atual_);
     } else if (estado_ == Estado::Editando) {
-        linhas_[atual_] = original_;
+        linhaEm(atual_) = original_;
         original_.clear();
         estado_ = Estado::Navegando;
         Q_EMIT linhaAlterada(atual_);
@@ -631,9 +520,9 @@ void Query::removeEConfirma()
 void Query::tiraLinhaAtual()
 {
     const int linha = atual_;
-    linhas_.removeAt(linha);
-    atual_ = linhas_.isEmpty() ? -1 : qMin(linha, int(linhas_.size()) - 1);
-    eof_ = linhas_.isEmpty();
+    removeLinha(linha);
+    atual_ = linhasDaLista() == 0 ? -1 : qMin(linha, linhasDaLista() - 1);
+    eof_ = linhasDaLista() == 0;
     Q_EMIT linhaRemovida(linha);
     Q_EMIT posicaoMudou(atual_);
     if (aposExcluir) aposExcluir(*this);

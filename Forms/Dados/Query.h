@@ -2,7 +2,9 @@
 // A query of the system (`Qry...`): numbered SQL lines with named parameters. Open keeps the
 // cursor and fetches the first rows (about one screen); the rest come as a grid scrolls
 // (`buscaMais`) or as code walks, locates or counts (`next`, `last`, `setRecNo`, `locate`,
-// `recordCount`). Text blobs of the rows are read when a value is used. With a table and key set
+// `recordCount`). A list opened at its end (`abreNoFim`, or `last` on a long list) counts its
+// rows, reads the last screen by the statement in reverse order and the rows between its two
+// ends as they are used. Text blobs of the rows are read when a value is used. With a table and key set
 // it also edits: append/edit, post, cancel, delete, taking a new key from the table's generator
 // at the moment of the post. An alteration writes only the columns it changed, after checking
 // under the write transaction that another computer has not changed them (nor the columns they
@@ -68,6 +70,12 @@ public:
     void limpaParametros() { params_.clear(); }
 
     void open();
+    // Opens positioned on its last row without reading the rows before it: the rows are
+    // counted, the last screen comes from the statement in reverse order, the rows between
+    // from either end as they are used. The order is made total by the key (`defineTabela`),
+    // so that both ends meet exactly. Without an ORDER BY line or a key among the columns it
+    // reads every row, as `open` and `last` do.
+    void abreNoFim();
     void close();
     // Closes and opens again, keeping the current row when its key is still there.
     void reabre();
@@ -79,13 +87,20 @@ public:
 
     // Rows fetched in one go at open and at each `buscaMais`.
     static constexpr int LinhasPorBusca = 60;
+    // Rows read at once from the end of a list the engine sorts whole before its first row.
+    static constexpr int LinhasOrdenadas = 5000;
 
-    // Rows and columns. `recordCount` fetches every row first; `isEmpty` at most one.
+    // Rows and columns. `recordCount` fetches every row first (a list opened at its end knows
+    // the number and reads none); `isEmpty` at most one.
     int recordCount() const;
-    bool isEmpty() const { return !temLinha(0); }
-    // Rows fetched so far, and whether the cursor has more.
-    int linhasCarregadas() const { return int(linhas_.size()); }
-    bool podeBuscarMais() const { return cursor_ != nullptr; }
+    bool isEmpty() const { return duasPontas_ ? linhasDaLista() == 0 : !temLinha(0); }
+    // Rows fetched so far, and whether the cursor has more for a grid that reached its end.
+    int linhasCarregadas() const { return int(linhas_.size() + cauda_.size()); }
+    bool podeBuscarMais() const { return !duasPontas_ && cursor_ != nullptr; }
+    // Rows a grid shows: those fetched so far, or every row of a list opened at its end.
+    int linhasDaLista() const { return int(linhas_.size()) + lacuna_ + int(cauda_.size()); }
+    // Rows between the two ends of a list opened at its end that are not read yet.
+    int linhasPorLer() const { return lacuna_; }
     // Fetches the next rows (a grid scrolling). A failure ends the fetching with the rows
     // already there and is reported once through `falhaBusca`; it is not thrown.
     void buscaMais(int linhas = LinhasPorBusca);
@@ -155,6 +170,8 @@ Q_SIGNALS:
     // Rows `primeira` to `ultima` are about to be appended by a fetch / were appended.
     void linhasABuscar(int primeira, int ultima);
     void linhasBuscadas();
+    // The rows were read anew (a long list moved to its end): a grid shows them from scratch.
+    void linhasRefeitas();
     // Fetching stopped on an error (a lost connection): the rows fetched so far stay.
     void falhaBusca(const QString &mensagem);
 
@@ -170,6 +187,26 @@ private:
     void terminaCursor(); // takes the remaining rows and closes the cursor
     void soltaCursor();   // the transaction or attachment is gone
     void fechaCursor() const;
+    qint64 contaNoBanco();
+    // A list read from both ends (QueryPontas.cpp).
+    Linha &linhaEm(int linha) const; // a row already read
+    bool lida(int linha) const
+    {
+        return linha >= 0 && linha < linhasDaLista() && (linha < linhas_.size() || linha >= linhas_.size() + lacuna_);
+    }
+    bool preparaPontas(const SQLTexto &texto);
+    void lePeloFim();
+    bool passaAsPontas(); // `last` of a long list
+    void preencheLacuna(int linha) const;
+    int leInicio(int quantas) const; // rows read into the gap from each end; throw ErroBD
+    int leFim(int quantas) const;
+    void buscaInicio(int quantas) const;
+    void buscaFim(int quantas) const;
+    void fechaLacuna() const; // rows gone meanwhile: empty rows keep the places
+    void juntaPontas() const;
+    bool localizaChave(const QList<QVariant> &valores);
+    bool existeNoBanco(const QList<QVariant> &valores);
+    void removeLinha(int linha);
     QVariant resolve(int linha, int coluna) const; // the value, a deferred blob read
     bool releBlob(int linha, int coluna) const;    // the current blob of the row, by its key
     QString chaveDe(const Linha &l) const;
@@ -187,12 +224,22 @@ private:
     Transacao &tr_;
     QHash<QString, QVariant> params_;
     std::unique_ptr<Comando> selecao_, insercao_, alteracao_, exclusao_, contagem_;
+    std::unique_ptr<Comando> selecaoInicio_, selecaoFim_; // the total order and its reverse
     SQLTexto sqlAberta_;                 // the statement and values of the open cursor
     QHash<QString, QVariant> paramsAbertos_;
     QList<Coluna> colunas_;
     QHash<QString, int> indices_;
     mutable QList<Linha> linhas_;
     mutable std::unique_ptr<Cursor> cursor_;
+    // Read from both ends: linhas_ from the start, cauda_ from the end (cauda_[0] the last row),
+    // lacuna_ rows between them still to read; the keys of each end tell where they meet.
+    mutable bool duasPontas_ = false;
+    mutable QList<Linha> cauda_;
+    mutable int lacuna_ = 0;
+    mutable std::unique_ptr<Cursor> cursorFim_;
+    mutable bool inicioAberto_ = false;
+    mutable QSet<QString> chavesInicio_, chavesFim_;
+    bool noFim_ = false; // opened at its end: `reabre` opens it so again
     QSet<QString> chavesLocais_; // rows posted while the cursor is open: not taken again
     int atual_ = -1;
     bool eof_ = true;

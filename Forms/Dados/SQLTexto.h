@@ -3,6 +3,7 @@
 // (sql[9] = "AND ...") to set a filter piece or the sort order.
 
 #include <QStringList>
+#include <optional>
 
 class SQLTexto {
 public:
@@ -35,3 +36,13 @@ struct SQLPosicional {
     QStringList nomes; // one per "?", in order, upper case; a name may repeat
 };
 SQLPosicional traduzParametros(const QString &sql);
+
+// An ORDER BY line made total by `desempate` (the key, e.g. "1" for the first column), in the
+// same order and in the exact reverse one: "ORDER BY a, b DESC" gives "ORDER BY a, b DESC,
+// 1 DESC" and "ORDER BY a DESC, b, 1" (the key follows the last item). Nulls keep their
+// place: first in an ascending item, last in a descending one, and an explicit NULLS
+// FIRST/LAST is turned round. Empty when `linha` is not an ORDER BY line.
+struct OrdemDupla {
+    QString direta, inversa;
+};
+std::optional<OrdemDupla> ordemDupla(const QString &linha, const QStringList &desempate);

@@ -537,8 +537,8 @@ void TfNotaPromissoria::reabreLista(int codigo)
     carregandoLista_ = true;
     QryPesquisa.close();
     QryPesquisa.defineParametro(QStringLiteral("DATA9"), hoje().addDays(7));
-    QryPesquisa.open();
-    if (codigo <= 0 || !QryPesquisa.locate(QStringLiteral("NP_CODIGO"), codigo)) QryPesquisa.last();
+    QryPesquisa.abreNoFim();
+    if (codigo > 0 && !QryPesquisa.locate(QStringLiteral("NP_CODIGO"), codigo)) QryPesquisa.last();
     carregandoLista_ = false;
     const int linha = QryPesquisa.recNo();
     if (linha >= 0) {

@@ -31,6 +31,23 @@ constexpr int Pecas = 7;
 const QString Abertas = QStringLiteral("AND NP.NP_STATUS='N'");
 const QString AbertasAte = QStringLiteral("AND NP.NP_STATUS='N' AND NP_DT_VENCIMENTO<=:DATA9");
 
+// The number of listed installments. A LEFT JOIN meets one row by its key and cannot add
+// rows, so it is left out unless the condition, a filter piece or the status refers to it.
+QString contagemLista(const SQLTexto &sql)
+{
+    QStringList linhas = sql.linhas();
+    if (linhas.size() != 14) return {};
+    const QString filtros = linhas.mid(4, 9).join(QLatin1Char('\n'));
+    linhas[0] = QStringLiteral("select COUNT(*) from NOTAPROMISSORIA NP");
+    for (int i = 1; i <= 3; ++i) {
+        const QString alias = linhas.at(i).section(QLatin1Char(' '), 3, 3); // "LEFT JOIN CADASTROS CGE ON ..."
+        if (linhas.at(i).startsWith(QLatin1String("LEFT JOIN")) && !filtros.contains(alias + QLatin1Char('.')))
+            linhas[i].clear();
+    }
+    linhas.removeLast(); // the order line
+    return linhas.join(QLatin1Char('\n'));
+}
+
 QString textoBusca(const QLineEdit *e) { return e->text(); }
 bool informado(const QString &t) { return !t.isEmpty() && t != QLatin1String(" "); }
 QString semAspas(QString t) { return t.replace(QLatin1Char('\''), QStringLiteral("''")); }
@@ -57,6 +74,11 @@ public:
 
 void TfNotaPromissoria::montaPesquisa()
 {
+    // The key orders the ties, so that the list opens on its last rows without reading the others.
+    QryPesquisa.defineTabela(QStringLiteral("NOTAPROMISSORIA"), {QStringLiteral("NP_CODIGO")});
+    QryPesquisa.textoContagem = contagemLista;
+    planoPorEmitente(QryPesquisa, 1, LinhaCondicao, LinhaCondicao + Pecas + 1);
+
     TabPesquisa = new QGroupBox(this);
     TabPesquisa->setObjectName(QStringLiteral("TabPesquisa"));
     auto *g = new QGridLayout(TabPesquisa);
@@ -285,18 +307,21 @@ bool TfNotaPromissoria::aplicaFiltros(Query &q, int c, bool confere)
     return true;
 }
 
-// A name matched anywhere ("%text%") uses no index: with it the persons are read first and their
-// installments found by the emitter's index. The join becomes inner (a row without an emitter
-// cannot match the name anyway) and the installment's own conditions are written so that the
-// engine does not start from them.
+// The plan of a list. "NP.NP_CODIGO>0" holds for every installment; written "+0" it keeps the
+// key's index out, where it would add a scan of every key before the first row. A name matched
+// anywhere ("%text%") uses no index: with it the persons are read first and their installments
+// found by the emitter's index. The join becomes inner (a row without an emitter cannot match
+// the name anyway) and the status is written so that the engine does not start from it.
 void TfNotaPromissoria::planoPorEmitente(Query &q, int linhaJuncao, int linhaCondicao, int linhaStatus)
 {
-    const bool porNome = !q.sql[linhaCondicao + 1].isEmpty();
-    q.sql[linhaJuncao] = (porNome ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN")) +
-                         QStringLiteral(" CADASTROS CGE ON CGE.CG_CODIGO=NP.NP_COD_EMITENTE");
-    if (!porNome) return;
     q.sql[linhaCondicao].replace(QStringLiteral("NP.NP_CODIGO>0"), QStringLiteral("NP.NP_CODIGO+0>0"));
-    q.sql[linhaStatus].replace(QStringLiteral("NP.NP_STATUS="), QStringLiteral("NP.NP_STATUS||''="));
+    const bool porNome = !q.sql[linhaCondicao + 1].isEmpty();
+    QString &juncao = q.sql[linhaJuncao]; // "LEFT JOIN CADASTROS {alias} ON ..."
+    const bool externa = juncao.startsWith(QLatin1String("LEFT "));
+    if (porNome && externa) juncao.remove(0, 5);
+    else if (!porNome && !externa) juncao.prepend(QStringLiteral("LEFT "));
+    if (!porNome) return;
+    if (linhaStatus >= 0) q.sql[linhaStatus].replace(QStringLiteral("NP.NP_STATUS="), QStringLiteral("NP.NP_STATUS||''="));
 }
 
 void TfNotaPromissoria::LocalizaTabelas()

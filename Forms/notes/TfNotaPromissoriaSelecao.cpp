@@ -76,6 +76,7 @@ void TfNotaPromissoria::montaSelecao()
                         "NP.NP_PARCELA, NP.NP_TOTAL_PARCELAS, NP.NP_VALOR, NP.NP_VALOR_PGTO, NP.NP_COD_EMITENTE, "
                         "CG.CG_NOME AS EMITENTE from NOTAPROMISSORIA NP"),
          QStringLiteral("LEFT JOIN CADASTROS CG ON CG.CG_CODIGO=NP.NP_COD_EMITENTE"), Condicao, {}, ordemSelecao_});
+    QrySelecao.defineTabela(QStringLiteral("NOTAPROMISSORIA"), {QStringLiteral("NP_CODIGO")}); // ties ordered by the key
     RVSelecao = new ConexaoRelatorio(QStringLiteral("RVSelecao"), QrySelecao, this);
 
     TabSelecao = new QGroupBox(QStringLiteral("Selecione as Notas Promissórias desejadas  (resultados da busca realizada...)"), this);
@@ -185,11 +186,16 @@ void TfNotaPromissoria::reabreSelecao(bool noUltimo)
 {
     QrySelecao.close();
     marcasSelecao_.clear();
+    QrySelecao.sql[LinhaCondicao] = Condicao;
     QrySelecao.sql[LinhaEmitente] = filtroSelecao_;
     QrySelecao.sql[LinhaOrdem] = ordemSelecao_;
-    QrySelecao.open();
-    if (noUltimo) QrySelecao.last();
-    else QrySelecao.first();
+    planoPorEmitente(QrySelecao, 1, LinhaCondicao, -1);
+    if (noUltimo) {
+        QrySelecao.abreNoFim();
+    } else {
+        QrySelecao.open();
+        QrySelecao.first();
+    }
     const int linha = QrySelecao.recNo();
     if (linha >= 0) {
         GridSelecao->selectRow(linha);
@@ -250,6 +256,7 @@ void TfNotaPromissoria::ImprimirSelecao()
     }
     QrySelecao.close();
     QrySelecao.sql[LinhaCondicao] = Condicao + QStringLiteral(" AND NP.NP_SIM_NAO='T'");
+    planoPorEmitente(QrySelecao, 1, LinhaCondicao, -1);
     QrySelecao.open();
     auto &imp = DadosImpressao::instancia();
     imp.imprime(QStringLiteral("RelacaoSelecao"),

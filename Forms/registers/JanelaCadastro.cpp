@@ -292,11 +292,11 @@ void JanelaCadastro::LocalizaTabelas()
     escreveContador();
 }
 
-void JanelaCadastro::escreveContador()
+void JanelaCadastro::escreveContador(qint64 listados)
 {
     // Both figures are counts of the database: the list may not have fetched every row yet.
     LabelRegistros->setText(QStringLiteral("Exibindo %1 de %2 registros")
-                                .arg(lista().contaLinhas())
+                                .arg(listados >= 0 ? listados : lista().contaLinhas())
                                 .arg(CountQryPrincipal.valor(0, QStringLiteral("REGISTROS")).toLongLong()));
 }
 

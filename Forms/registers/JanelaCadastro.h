@@ -116,7 +116,8 @@ protected:
     virtual void PermissoesUsuario();
     // The window check of the area's action ('E' new and alter, 'X' delete, 'R' reports).
     bool direito(char acao) const;
-    void escreveContador();
+    // "Exibindo {listed} de {total} registros"; `listados` when the window knows the listed number.
+    void escreveContador(qint64 listados = -1);
     // Writes the row being edited and makes it durable, then rewrites the counter. False when
     // the database refused it: its message is shown, nothing is stored and the row stays in
     // editing as typed.

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void ordemDaColunaMantida();
     void caixasDeStatus();
     void pesquisaPeloQuadroDeAvisos();
+    void listaLongaAbreNaUltimaTela();
+    void contadoresNaLeituraParalela();
 
     // test_notas_recebimento.cpp
     void sequenciaDePagamentos();

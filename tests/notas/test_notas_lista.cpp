@@ -83,7 +83,7 @@ void TstNotas::aberturaListaEContadores()
     QCOMPARE(j->QryPesquisa.recNo(), 2); // on the last row, whose installment the window holds
     QCOMPARE(j->LabelParcelaExt->text(), QStringLiteral("1 / 1"));
     QCOMPARE(j->LabelVencimento->text(), QStringLiteral("13/01/2027"));
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencidas/ Atrasadas")); // counted off the window's thread
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 10,00"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Vencendo hoje"));
     QCOMPARE(j->LabelHojeValor->text(), QStringLiteral("R$ 20,00"));
@@ -93,7 +93,7 @@ void TstNotas::aberturaListaEContadores()
     // A deletion recomputes the counters; the empty sum shows zero.
     executa(QStringLiteral("DELETE FROM NOTAPROMISSORIA WHERE NP_CODIGO=1"));
     j->LocalizaTabelas();
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("0  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("0  Vencidas/ Atrasadas"));
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 0,00"));
     verificaMensagens();
 }
@@ -108,7 +108,7 @@ void TstNotas::contadoresContamTodoStatusNaoPago()
     executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_STATUS=NULL WHERE NP_CODIGO=20"));
     parcela(21, 20, Hoje, QStringLiteral("2"), QStringLiteral("O"));
     auto j = abre();
-    QCOMPARE(j->LabelVencidas->text(), QStringLiteral("7  Vencidas/ Atrasadas"));
+    QTRY_COMPARE(j->LabelVencidas->text(), QStringLiteral("7  Vencidas/ Atrasadas"));
     QCOMPARE(j->LabelVencidasValor->text(), QStringLiteral("R$ 7,00"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Vencendo hoje"));
     verificaMensagens();
@@ -329,5 +329,149 @@ void TstNotas::pesquisaPeloQuadroDeAvisos()
     p->pesquisaComoAbertura();
     QCOMPARE(codigos(j->QryPesquisa), (QList<int>{3, 1, 2}));
     QVERIFY(j->PesqEditDataVenc1->vazio());
+    verificaMensagens();
+}
+
+namespace {
+// 5,000 open installments whose due dates lie all over the table (from 300 days before today
+// to 99 days after it, in no order of their codes), of three emitters.
+const char *kParcelasEspalhadas =
+    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 5000) DO BEGIN "
+    "INSERT INTO NOTAPROMISSORIA (NP_CODIGO, NP_SEQ, NP_PARCELA, NP_TOTAL_PARCELAS, NP_PARCELA_EXT, NP_COD_EMITENTE, "
+    "NP_COD_CREDOR, NP_COD_CIDADE, NP_COD_PRACA, NP_DT_EMISSAO, NP_DT_VENCIMENTO, NP_VALOR, NP_SALDO_DEVEDOR, "
+    "NP_VALOR_PGTO, NP_STATUS) VALUES (:I, :I, 1, 1, '1 / 1', 20 + MOD(:I, 3), 1, 1, 1, '2026-01-02', "
+    "DATEADD(MOD(:I * 37, 400) - 300 DAY TO DATE '2027-01-10'), 10, 10, 0, 'N'); I = I + 1; END END";
+} // namespace
+
+// A long list opens on its last row with only the screen at its end read and its number of
+// rows exact; the grid scrolls both ways reading the rest; a row is found again after an
+// alteration is cancelled; a sort by a column opens on its last row again.
+void TstNotas::listaLongaAbreNaUltimaTela()
+{
+    executa(QLatin1String(kParcelasEspalhadas));
+    executa(QStringLiteral("SET GENERATOR COD_NOTAPROMISSORIA TO 5000"));
+    // The list as the statement orders it, due date then code.
+    QList<int> esperados;
+    {
+        Transacao tr(dm->DataBase);
+        Query q(dm->DataBase, tr);
+        q.sql.defineTexto(QStringLiteral("SELECT NP_CODIGO FROM NOTAPROMISSORIA WHERE NP_STATUS='N' AND "
+                                         "NP_DT_VENCIMENTO<='2027-01-17' ORDER BY NP_DT_VENCIMENTO, NP_CODIGO"));
+        q.open();
+        for (int i = 0; i < q.recordCount(); ++i) esperados.append(q.valor(i, 0).toInt());
+    }
+    QVERIFY(esperados.size() > 3000);
+    auto j = abre();
+    Query &lista = j->QryPesquisa;
+    QCOMPARE(lista.linhasDaLista(), int(esperados.size()));
+    QCOMPARE(j->GridLista->model()->rowCount(), int(esperados.size()));
+    QVERIFY(lista.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(lista.recNo(), int(esperados.size()) - 1);
+    QCOMPARE(j->GridLista->currentIndex().row(), int(esperados.size()) - 1);
+    QCOMPARE(j->LabelVencimento->text(), valor(QStringLiteral("SELECT NP_DT_VENCIMENTO FROM NOTAPROMISSORIA WHERE NP_CODIGO=%1")
+                                                   .arg(esperados.last()))
+                                             .toDate()
+                                             .toString(QStringLiteral("dd/MM/yyyy")));
+
+    // PageUp reads on from the end, Ctrl+Home from the start; the rows between wait.
+    for (int i = 0; i < 5; ++i) QTest::keyClick(j->GridLista, Qt::Key_PageUp);
+    const int acima = j->GridLista->currentIndex().row();
+    QVERIFY(acima < int(esperados.size()) - Query::LinhasPorBusca);
+    QCOMPARE(lista.valor(acima, QStringLiteral("NP_CODIGO")).toInt(), esperados.at(acima));
+    QCOMPARE(j->LabelVencimento->text(), lista.valor(acima, QStringLiteral("NP_DT_VENCIMENTO")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QTest::keyClick(j->GridLista, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(j->GridLista->currentIndex().row(), 0);
+    QCOMPARE(lista.valor(0, QStringLiteral("NP_CODIGO")).toInt(), esperados.first());
+    QVERIFY(lista.linhasPorLer() > 0);
+
+    // A row a few screens from the end, altered and cancelled: the list opens again on it,
+    // found by reading from both ends.
+    const int meio = int(esperados.size()) - 500;
+    j->GridLista->setCurrentIndex(j->GridLista->model()->index(meio, 0));
+    QCOMPARE(j->LabelParcelaExt->text(), QStringLiteral("1 / 1"));
+    j->ButAltera->click();
+    j->ButCancelar->click();
+    QCOMPARE(j->modo(), int(TfNotaPromissoria::Normal));
+    QCOMPARE(lista.recNo(), meio);
+    QCOMPARE(lista[QStringLiteral("NP_CODIGO")].asInteger(), esperados.at(meio));
+    QCOMPARE(j->GridLista->currentIndex().row(), meio);
+    QVERIFY(lista.linhasPorLer() > 0);
+
+    // Sorted by the emitter: on the last row again, every row once in that order.
+    const int coluna = [&] {
+        for (int c = 0; c < j->GridLista->model()->columnCount(); ++c)
+            if (j->GridLista->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Emitente")) return c;
+        return -1;
+    }();
+    Q_EMIT j->GridLista->horizontalHeader()->sectionClicked(coluna);
+    QCOMPARE(lista.recNo(), int(esperados.size()) - 1);
+    QCOMPARE(lista[QStringLiteral("EMITENTE")].asString(), QStringLiteral("PEDRO SOUZA"));
+    QSet<int> vistos;
+    QString anterior;
+    for (int i = 0; i < lista.recordCount(); ++i) {
+        vistos.insert(lista.valor(i, QStringLiteral("NP_CODIGO")).toInt());
+        QVERIFY(lista.valor(i, QStringLiteral("EMITENTE")).toString() >= anterior);
+        anterior = lista.valor(i, QStringLiteral("EMITENTE")).toString();
+    }
+    QCOMPARE(vistos.size(), int(esperados.size()));
+
+    // The selection panel, every installment: its emitter filter and "Limpar Busca" open it on
+    // its last row as well.
+    j->SelecionarPromissorias();
+    Query &selecao = j->QrySelecao;
+    j->ButLimparSelecao->click();
+    QCOMPARE(selecao.linhasDaLista(), 5000);
+    QVERIFY(selecao.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(selecao.recNo(), 4999);
+    QCOMPARE(j->GridSelecao->currentIndex().row(), 4999);
+    j->filtraSelecao(QStringLiteral("SOUZA"));
+    QCOMPARE(selecao.recNo(), selecao.recordCount() - 1);
+    QSet<int> doPedro;
+    for (int i = 0; i < selecao.recordCount(); ++i) {
+        QCOMPARE(selecao.valor(i, QStringLiteral("EMITENTE")).toString(), QStringLiteral("PEDRO SOUZA"));
+        doPedro.insert(selecao.valor(i, QStringLiteral("NP_CODIGO")).toInt());
+    }
+    QCOMPARE(doPedro.size(), conta(QStringLiteral("SELECT COUNT(*) FROM NOTAPROMISSORIA WHERE NP_COD_EMITENTE=22")));
+    verificaMensagens();
+}
+
+// The three counters count what their statements count, with "not paid" as NP_STATUS<>'P',
+// on every kind of status; they are counted off the window's thread, so a search returns
+// before them and the labels change when the counting answers.
+void TstNotas::contadoresNaLeituraParalela()
+{
+    const QStringList status = {"N", "P", "X", "O", "Q", "A", " ", "p", "n"};
+    int codigo = 0;
+    for (int dias : {-400, -1, 0, 1, 7, 8})
+        for (const QString &s : status) parcela(++codigo, 20, Hoje.addDays(dias), QString::number(codigo), s);
+    executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_STATUS=NULL WHERE MOD(NP_CODIGO, 9) = 4"));
+    const auto pelaConsulta = [&](const QString &condicao) {
+        const QString sql = QStringLiteral("SELECT COUNT(NP_CODIGO), SUM(NP_SALDO_DEVEDOR) FROM NOTAPROMISSORIA WHERE ") + condicao +
+                            QStringLiteral(" AND NP_STATUS<>'P'");
+        Transacao tr(dm->DataBase);
+        Query q(dm->DataBase, tr);
+        q.sql.defineTexto(sql);
+        q.open();
+        return QStringList{q.valor(0, 0).toString(), q[QStringLiteral("SUM")].asMoeda().formatado()};
+    };
+    const QStringList vencidas = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO>='1900-01-01' AND NP_DT_VENCIMENTO<'2027-01-10'"));
+    const QStringList deHoje = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO='2027-01-10'"));
+    const QStringList semana = pelaConsulta(QStringLiteral("NP_DT_VENCIMENTO>='2027-01-11' AND NP_DT_VENCIMENTO<='2027-01-17'"));
+    QCOMPARE(vencidas.first(), QStringLiteral("14")); // 7 of the 9 statuses, two days
+    auto j = abre();
+    QTRY_COMPARE(j->LabelVencidas->text(), vencidas.first() + QStringLiteral("  Vencidas/ Atrasadas"));
+    QCOMPARE(j->LabelVencidasValor->text(), vencidas.last());
+    QCOMPARE(j->LabelHoje->text(), deHoje.first() + QStringLiteral("  Vencendo hoje"));
+    QCOMPARE(j->LabelHojeValor->text(), deHoje.last());
+    QCOMPARE(j->LabelSemana->text(), semana.first() + QStringLiteral("  Vencendo prox. 7 dias"));
+    QCOMPARE(j->LabelSemanaValor->text(), semana.last());
+
+    executa(QStringLiteral("DELETE FROM NOTAPROMISSORIA WHERE NP_DT_VENCIMENTO='2027-01-10'"));
+    j->LocalizaTabelas();
+    QCOMPARE(j->LabelHoje->text(), deHoje.first() + QStringLiteral("  Vencendo hoje")); // not counted yet
+    QVERIFY(dados().Leituras.ocupado());
+    QTRY_COMPARE(j->LabelHoje->text(), QStringLiteral("0  Vencendo hoje"));
+    QCOMPARE(j->LabelHojeValor->text(), QStringLiteral("R$ 0,00"));
+    QCOMPARE(j->LabelVencidas->text(), vencidas.first() + QStringLiteral("  Vencidas/ Atrasadas"));
     verificaMensagens();
 }

@@ -327,7 +327,7 @@ void TstNotasLite::excluiSelecionadaETodas()
     verificaMensagens();
     QCOMPARE(msg->avisos.last().codigo, 7);
     QCOMPARE(coluna(QStringLiteral("NPL_CODIGO")), QStringList{QStringLiteral("4")});
-    QVERIFY(j->LabelContador->text().startsWith(QStringLiteral("Exibindo 0 de 1 registros")));
+    QTRY_VERIFY(j->LabelContador->text().startsWith(QStringLiteral("Exibindo 0 de 1 registros")));
 }
 
 void TstNotasLite::listaNaoRecarregaNotaEmEdicao()

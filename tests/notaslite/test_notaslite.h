@@ -60,6 +60,7 @@ private Q_SLOTS:
     void umaDataDoParFocaAOutra_data();
     void umaDataDoParFocaAOutra();
     void filtrosDeStatus();
+    void listaLongaSemLerTudo();
 
     // test_notaslite_recebimento.cpp
     void pagamentoParcialEDepoisORestante();

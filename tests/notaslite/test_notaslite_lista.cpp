@@ -27,7 +27,7 @@ void TstNotasLite::aberturaContadoresETotais()
     nota(6, QStringLiteral("EVA"), Hoje.addDays(90), QStringLiteral("60"));
     auto j = abre();
     QCOMPARE(codigos(j->QryPesquisa), (QList<int>{1, 2, 5, 3, 4, 6})); // by due date, paid ones too
-    QCOMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 6 de 6 registros  -  5 Abertas  -  1  Pagas"));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 6 de 6 registros  -  5 Abertas  -  1  Pagas"));
     QCOMPARE(j->LabelHoje->text(), QStringLiteral("1  Promissória(s) vencendo hoje   (R$ 20,00)"));
     QCOMPARE(j->LabelVencidas->text(), QStringLiteral("1  Vencida(s)/ Atrasada(s)  (R$ 10,00)"));
     QCOMPARE(j->LabelVencidasHoje->text(), QStringLiteral("2  Vencida(s) + Hoje  (R$ 30,00)"));
@@ -43,7 +43,7 @@ void TstNotasLite::aberturaContadoresETotais()
     j->ButPesquisar->click();
     j->PesqEditEmitente->setText(QStringLiteral("A"));
     j->ButBuscar->click();
-    QCOMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 5 de 6 registros  -  4 Abertas  -  1  Pagas"));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 5 de 6 registros  -  4 Abertas  -  1  Pagas"));
     verificaMensagens();
 }
 
@@ -142,5 +142,24 @@ void TstNotasLite::filtrosDeStatus()
     QCOMPARE(codigos(j->QryPesquisa), (QList<int>{1, 2}));
     QVERIFY(j->ExibeEmAbertoePagas2->isChecked());
     QCOMPARE(j->statusFiltro(), int(TfNotaPromissoriaLite::Todas));
+    verificaMensagens();
+}
+
+// A long list opens with its first screen read, the rest coming as the grid scrolls; the
+// counter line still counts every listed note.
+void TstNotasLite::listaLongaSemLerTudo()
+{
+    executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 2000) DO BEGIN "
+                           "INSERT INTO NOTAPROMISSORIALITE (NPL_CODIGO, NPL_PARCELA, NPL_TOTAL_PARCELAS, NPL_DT_EMISSAO, "
+                           "NPL_DT_VENCIMENTO, NPL_VALOR, NPL_VALOR_PGTO, NPL_SALDO_DEVEDOR, NPL_VALOR_TEMP, NPL_STATUS, "
+                           "NPL_EMITENTE, NPL_CREDOR) VALUES (:I, 1, 1, '2027-01-10', DATEADD(MOD(:I * 37, 400) DAY TO DATE "
+                           "'2026-06-01'), 10, 0, 10, 0, 'N', 'ANA', 'LOJA'); I = I + 1; END END"));
+    auto j = abre();
+    QVERIFY(j->QryPesquisa.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(j->QryPesquisa.recNo(), 0);
+    QCOMPARE(j->QryPesquisa.valor(0, QStringLiteral("NPL_DT_VENCIMENTO")).toDate(), QDate(2026, 6, 1));
+    QTRY_COMPARE(j->LabelContador->text(), QStringLiteral("Exibindo 2000 de 2000 registros  -  2000 Abertas  -  0  Pagas"));
+    QVERIFY(j->QryPesquisa.linhasCarregadas() <= Query::LinhasPorBusca);
+    QCOMPARE(j->QryPesquisa.recordCount(), 2000);
     verificaMensagens();
 }

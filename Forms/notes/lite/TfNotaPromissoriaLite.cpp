@@ -363,15 +363,14 @@ void TfNotaPromissoriaLite::confereNotaPendente()
 int TfNotaPromissoriaLite::codigoAtual() const
 {
     const int linha = QryPesquisa.recNo();
-    return linha >= 0 && linha < QryPesquisa.recordCount() ? QryPesquisa.valor(linha, QStringLiteral("NPL_CODIGO")).toInt() : 0;
+    return linha >= 0 && linha < QryPesquisa.linhasDaLista() ? QryPesquisa.valor(linha, QStringLiteral("NPL_CODIGO")).toInt() : 0;
 }
 
 void TfNotaPromissoriaLite::reabreLista(int codigo)
 {
     carregandoLista_ = true;
     QryPesquisa.close();
-    QryPesquisa.open();
-    QryPesquisa.buscaTodas();
+    QryPesquisa.open(); // the rows below the first screen come as the grid scrolls
     if (codigo <= 0 || !QryPesquisa.locate(QStringLiteral("NPL_CODIGO"), codigo)) QryPesquisa.first();
     carregandoLista_ = false;
     const int linha = QryPesquisa.isEmpty() ? -1 : QryPesquisa.recNo();
@@ -418,59 +417,6 @@ void TfNotaPromissoriaLite::mostraRegistro()
 void TfNotaPromissoriaLite::refrescaLembretes()
 {
     if (auto *p = JanelaPrincipal::atual()) p->AbreTabelasLembretes();
-}
-
-// "Exibindo {listed} de {all} registros  -  {open} Abertas  -  {paid}  Pagas" and the five totals
-// of the notes not paid.
-void TfNotaPromissoriaLite::CalculaContadores()
-{
-    const auto um = [this](const QString &sql, const std::function<void(Query &)> &parametros) {
-        QryConsulta.close();
-        QryConsulta.sql.defineTexto(sql);
-        QryConsulta.limpaParametros();
-        if (parametros) parametros(QryConsulta);
-        QryConsulta.open();
-    };
-    um(QStringLiteral("select count(*) from NOTAPROMISSORIALITE"), {});
-    const int todos = QryConsulta.valor(0, 0).toInt();
-    // The open and paid counts follow the search criteria (without the status filter).
-    Query filtro(dados().DataBase, TransLeitura);
-    filtro.sql.defineLinhas({QStringLiteral("select count(case when NPL_STATUS='N' then 1 end), "
-                                            "count(case when NPL_STATUS='P' then 1 end) from NOTAPROMISSORIALITE"),
-                             QStringLiteral("WHERE NPL_CODIGO>0"), {}, {}, {}, {}, {}, {}, {}, {}, {}});
-    for (int i = 1; i <= 8; ++i) filtro.sql[i] = QryPesquisa.sql[i];
-    for (const QString &p : {QStringLiteral("DATAVENC1"), QStringLiteral("DATAVENC2"), QStringLiteral("DATAEMIS1"),
-                             QStringLiteral("DATAEMIS2"), QStringLiteral("DATAPGTO1"), QStringLiteral("DATAPGTO2"),
-                             QStringLiteral("VALOR1"), QStringLiteral("VALOR2")})
-        if (filtro.sql.texto().contains(QLatin1Char(':') + p)) filtro.defineParametro(p, QryPesquisa.parametro(p));
-    filtro.open();
-    LabelContador->setText(QStringLiteral("Exibindo %1 de %2 registros  -  %3 Abertas  -  %4  Pagas")
-                               .arg(QryPesquisa.recordCount())
-                               .arg(todos)
-                               .arg(filtro.valor(0, 0).toInt())
-                               .arg(filtro.valor(0, 1).toInt()));
-    filtro.close();
-
-    const QDate dia = hoje();
-    const auto total = [&](QLabel *rotulo, QDate d1, QDate d2, bool ate, const QString &texto) {
-        um(QStringLiteral("select count(*), sum(NPL_SALDO_DEVEDOR) from NOTAPROMISSORIALITE "
-                          "where NPL_STATUS<>'P' and NPL_DT_VENCIMENTO>=:DATA1 and NPL_DT_VENCIMENTO%1:DATA2")
-               .arg(ate ? QStringLiteral("<=") : QStringLiteral("<")),
-           [&](Query &q) {
-               q.defineParametro(QStringLiteral("DATA1"), d1);
-               q.defineParametro(QStringLiteral("DATA2"), d2);
-           });
-        const QVariant soma = QryConsulta.valor(0, 1);
-        const Moeda m = soma.metaType() == QMetaType::fromType<Moeda>() ? soma.value<Moeda>() : Moeda();
-        rotulo->setText(QString::number(QryConsulta.valor(0, 0).toInt()) + texto + m.formatado() + QLatin1Char(')'));
-    };
-    const QDate inicio(1900, 1, 1);
-    total(LabelHoje, dia, dia, true, QStringLiteral("  Promissória(s) vencendo hoje   ("));
-    total(LabelVencidas, inicio, dia, false, QStringLiteral("  Vencida(s)/ Atrasada(s)  ("));
-    total(LabelVencidasHoje, inicio, dia, true, QStringLiteral("  Vencida(s) + Hoje  ("));
-    total(Label7Dias, dia.addDays(1), dia.addDays(7), true, QStringLiteral("  Vencendo prox. 7 dias  ("));
-    total(Label30Dias, dia.addDays(1), dia.addDays(30), true, QStringLiteral("  Vencendo prox. 30 dias  ("));
-    QryConsulta.close();
 }
 
 void TfNotaPromissoriaLite::closeEvent(QCloseEvent *e)

@@ -48,7 +48,13 @@ void TfCadastrosGerais::CarregaTabelas()
     }
     Contatos->carregaTipos();
     for (Query *q : {&dados().LookupCidades, &dados().LookupBairros, &dados().LookupLogradouros}) Dados::abre(*q);
-    escreveContador();
+    // The first load lists every person the total counts but those with a code not above 0,
+    // found through the key's index: the table is read once for both figures.
+    Query fora(dados().DataBase, TransQryPesquisa);
+    fora.sql.defineTexto(QStringLiteral("SELECT COUNT(*) FROM CADASTROS WHERE CG_CODIGO<=0 AND CG_ESPECIE=:ESPECIE AND CG_NOME<>''"));
+    fora.defineParametro(QStringLiteral("ESPECIE"), especie_);
+    fora.open();
+    escreveContador(CountQryPrincipal.valor(0, QStringLiteral("REGISTROS")).toLongLong() - fora.valor(0, 0).toLongLong());
 }
 
 bool TfCadastrosGerais::localiza(bool pedida)

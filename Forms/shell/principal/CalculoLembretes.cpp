@@ -1,71 +1,13 @@
 #include "CalculoLembretes.h"
 
-#include "BancoDados.h"
 #include "Dados.h"
-#include "ErroBD.h"
 #include "Query.h"
-#include "Transacao.h"
 
 #include <memory>
 
-// Lives in the worker thread: its connection, transaction and queries are used only there.
-class TrabalhoLembretes : public QObject {
-public:
-    // Returns the figures or throws ErroBD.
-    ContagemLembretes calcula(const CalculoLembretes::Pedido &p)
-    {
-        if (!banco_ || banco_->nome != p.banco || banco_->parametros != p.parametros || sql_ != p.sql ||
-            !banco_->conectado())
-            conecta(p);
-        try {
-            ContagemLembretes c = leLembretes(ConsultasLembretes{*hoje_, *semana_, *vencidas_, *emitidas_,
-                                                                 *anivHoje_, *anivMes_},
-                                              p.dia, p.de, p.ate);
-            tr_->commit();
-            return c;
-        } catch (const ErroBD &) {
-            desconecta(); // a lost connection is made again at the next request
-            throw;
-        }
-    }
-
-    void desconecta()
-    {
-        for (auto *q : {&hoje_, &semana_, &vencidas_, &emitidas_, &anivHoje_, &anivMes_}) q->reset();
-        tr_.reset();
-        if (banco_) {
-            try {
-                banco_->desconecta();
-            } catch (const ErroBD &) {
-            }
-        }
-        banco_.reset();
-    }
-
-private:
-    void conecta(const CalculoLembretes::Pedido &p)
-    {
-        desconecta();
-        auto banco = std::make_unique<BancoDados>();
-        banco->nome = p.banco;
-        banco->parametros = p.parametros;
-        banco->conecta();
-        banco_ = std::move(banco);
-        tr_ = std::make_unique<Transacao>(*banco_, QStringLiteral("TransLembretes"));
-        sql_ = p.sql;
-        std::unique_ptr<Query> *qs[] = {&hoje_, &semana_, &vencidas_, &emitidas_, &anivHoje_, &anivMes_};
-        for (int i = 0; i < 6; ++i) {
-            *qs[i] = std::make_unique<Query>(*banco_, *tr_);
-            (*qs[i])->sql.defineTexto(sql_.value(i));
-        }
-    }
-
-    QStringList sql_;
-
-    std::unique_ptr<BancoDados> banco_;
-    std::unique_ptr<Transacao> tr_;
-    std::unique_ptr<Query> hoje_, semana_, vencidas_, emitidas_, anivHoje_, anivMes_;
-};
+namespace {
+const QString Tipo = QStringLiteral("lembretes");
+} // namespace
 
 CalculoLembretes::Pedido CalculoLembretes::pedido(Dados &d, QDate dia, QDate de, QDate ate)
 {
@@ -81,78 +23,27 @@ CalculoLembretes::Pedido CalculoLembretes::pedido(Dados &d, QDate dia, QDate de,
     return p;
 }
 
-CalculoLembretes::CalculoLembretes(QObject *parent) : QObject(parent), trabalho_(new TrabalhoLembretes)
-{
-    thread_.setObjectName(QStringLiteral("Lembretes"));
-    trabalho_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, trabalho_, &QObject::deleteLater);
-    thread_.start();
-}
-
-CalculoLembretes::~CalculoLembretes()
-{
-    encerra();
-    thread_.quit();
-    thread_.wait();
-}
+CalculoLembretes::CalculoLembretes(QObject *parent) : QObject(parent) {}
 
 void CalculoLembretes::solicita(const Pedido &p)
 {
-    if (ocupado_) {
-        pendente_ = p;
-        return;
-    }
-    inicia(p);
+    auto resultado = std::make_shared<ContagemLembretes>();
+    LeituraParalela::Pedido l;
+    l.tipo = Tipo;
+    l.dono = this;
+    l.banco = p.banco;
+    l.parametros = p.parametros;
+    l.le = [p, resultado](LeituraParalela::Consultas &c) {
+        *resultado = leLembretes(ConsultasLembretes{c.consulta(p.sql.value(0)), c.consulta(p.sql.value(1)),
+                                                    c.consulta(p.sql.value(2)), c.consulta(p.sql.value(3)),
+                                                    c.consulta(p.sql.value(4)), c.consulta(p.sql.value(5))},
+                                 p.dia, p.de, p.ate);
+    };
+    l.pronto = [this, resultado, dia = p.dia] { Q_EMIT calculado(*resultado, dia); };
+    l.falhou = [this](const QString &m) { Q_EMIT falhou(m); };
+    dados().Leituras.solicita(std::move(l));
 }
 
-void CalculoLembretes::inicia(const Pedido &p)
-{
-    ocupado_ = true;
-    QPointer<CalculoLembretes> eu(this);
-    TrabalhoLembretes *t = trabalho_;
-    const int geracao = geracao_;
-    QMetaObject::invokeMethod(
-        trabalho_,
-        [eu, t, p, geracao] {
-            std::optional<ContagemLembretes> c;
-            QString erro;
-            try {
-                c = t->calcula(p);
-            } catch (const ErroBD &e) {
-                erro = e.mensagem();
-            }
-            // Back on the user-interface thread, where `eu` lives.
-            QMetaObject::invokeMethod(
-                eu.data(),
-                [eu, c, erro, geracao, dia = p.dia] {
-                    if (!eu) return;
-                    const bool atual = geracao == eu->geracao_;
-                    eu->concluido();
-                    if (!atual) return;
-                    if (c) Q_EMIT eu->calculado(*c, dia);
-                    else Q_EMIT eu->falhou(erro);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}
+bool CalculoLembretes::ocupado() const { return dados().Leituras.ocupado(Tipo); }
 
-void CalculoLembretes::concluido()
-{
-    ocupado_ = false;
-    if (pendente_) {
-        const Pedido p = *pendente_;
-        pendente_.reset();
-        inicia(p);
-    }
-}
-
-void CalculoLembretes::encerra()
-{
-    pendente_.reset();
-    ++geracao_;
-    if (!thread_.isRunning()) return;
-    TrabalhoLembretes *t = trabalho_;
-    // Queued behind a running computation, so this also waits for it.
-    QMetaObject::invokeMethod(trabalho_, [t] { t->desconecta(); }, Qt::BlockingQueuedConnection);
-}
+void CalculoLembretes::encerra() { dados().Leituras.encerra(); }
