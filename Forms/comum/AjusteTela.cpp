@@ -22,6 +22,7 @@ constexpr int NomeMinimo = 22; // characters of a name column, at least
 // Keeps the columns of one grid fitted while its rows come and go.
 class AjusteGrade final : public QObject {
 public:
+    // `caracteresMaximo` 0: the other columns are not measured.
     AjusteGrade(QTableView *g, int colunaNome, int caracteresMaximo)
         : QObject(g), g_(g), nome_(colunaNome), caracteresMaximo_(caracteresMaximo)
     {
@@ -64,9 +65,11 @@ public:
         int outras = 0;
         for (int c = 0; c < colunas; ++c) {
             if (c == nome_ || h->isSectionHidden(c)) continue;
-            h->setSectionResizeMode(c, QHeaderView::Interactive);
-            const int conteudo = qMin(v->sizeHintForColumn(c), limite);
-            h->resizeSection(c, qMax(h->sectionSizeHint(c), conteudo));
+            if (caracteresMaximo_ > 0) {
+                h->setSectionResizeMode(c, QHeaderView::Interactive);
+                const int conteudo = qMin(v->sizeHintForColumn(c), limite);
+                h->resizeSection(c, qMax(h->sectionSizeHint(c), conteudo));
+            }
             outras += h->sectionSize(c);
         }
         if (nome_ < 0 || nome_ >= colunas) return;
@@ -99,6 +102,11 @@ QStyleOptionFrame opcaoCaixa(const QLineEdit *e)
 }
 
 } // namespace
+
+void AjusteTela::colunaNome(QTableView *g, int colunaNome)
+{
+    new AjusteGrade(g, colunaNome, 0);
+}
 
 double AjusteTela::larguraMediaMaiuscula(const QWidget *w)
 {

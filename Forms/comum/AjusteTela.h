@@ -18,6 +18,10 @@ namespace AjusteTela {
 // other column fits its title and content, up to about `caracteresMaximo` letters (a longer text
 // ends in "...").
 void grade(QTableView *g, int colunaNome, int caracteresMaximo = 20);
+// Only the name column of a grid whose other columns keep their widths (a long list that reads
+// its rows as they are shown, which measuring their content would read): it takes the free width,
+// never less than a readable name.
+void colunaNome(QTableView *g, int colunaNome);
 
 // Text width needed for `caracteres` characters of a box: up to 20 characters (codes, documents,
 // numbers, dates) any value fits, counted as the widest letter ('W', digits '0' for masked boxes);

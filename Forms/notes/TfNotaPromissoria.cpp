@@ -300,7 +300,7 @@ void TfNotaPromissoria::montaLista()
     GridLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridLista->verticalHeader()->setDefaultSectionSize(20);
     GridLista->verticalHeader()->hide();
-    AjusteTela::grade(GridLista, 1); // the emitter's name takes the free width
+    AjusteTela::colunaNome(GridLista, 1); // the emitter's name takes the free width
     GridLista->installEventFilter(this);
     connect(GridLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (carregandoLista_ || modo_ != Normal || !i.isValid()) return;

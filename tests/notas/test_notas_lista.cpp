@@ -443,7 +443,10 @@ void TstNotas::contadoresNaLeituraParalela()
     const QStringList status = {"N", "P", "X", "O", "Q", "A", " ", "p", "n"};
     int codigo = 0;
     for (int dias : {-400, -1, 0, 1, 7, 8})
-        for (const QString &s : status) parcela(++codigo, 20, Hoje.addDays(dias), QString::number(codigo), s);
+        for (const QString &s : status) {
+            ++codigo;
+            parcela(codigo, 20, Hoje.addDays(dias), QString::number(codigo), s);
+        }
     executa(QStringLiteral("UPDATE NOTAPROMISSORIA SET NP_STATUS=NULL WHERE MOD(NP_CODIGO, 9) = 4"));
     const auto pelaConsulta = [&](const QString &condicao) {
         const QString sql = QStringLiteral("SELECT COUNT(NP_CODIGO), SUM(NP_SALDO_DEVEDOR) FROM NOTAPROMISSORIA WHERE ") + condicao +

@@ -363,7 +363,7 @@ void TstNotasLite::valorQueNaoSeSomaRecusado()
     msg->espera(QStringLiteral("OUTRO"), BotaoNao);
     QTest::mouseClick(j->ButConfirmaParcelas, Qt::LeftButton);
     verificaMensagens();
-    QCOMPARE(j->Label30Dias->text(), QStringLiteral("10  Vencendo prox. 30 dias  (R$ 999.999.990,00)"));
+    QTRY_COMPARE(j->Label30Dias->text(), QStringLiteral("10  Vencendo prox. 30 dias  (R$ 999.999.990,00)"));
     // A payment likewise.
     QTest::mouseClick(j->ButRecebe, Qt::LeftButton);
     entra(j->EditVlPago, QStringLiteral("99999999999999"));
