@@ -115,7 +115,7 @@ TfCadastrosGerais::TfCadastrosGerais(QWidget *parent)
                                        QString(), QStringLiteral("AND CG_ESPECIE=:ESPECIE"), QStringLiteral("ORDER BY CG_CODIGO")});
     Totais = new TotaisNotasCliente(this);
     Contatos = new ContatosCliente(this);
-    Contatos->gravaPessoa = [this] { return gravaParaContato(); };
+    Contatos->gravaTitular = [this] { return gravaParaContato(); };
     monta();
 
     // No search box and no show/hide button; the grid greys no row.
@@ -448,7 +448,7 @@ bool TfCadastrosGerais::preparaGravacao()
     }
     if (!gravaCampos()) return false;
     QryPrincipal[QStringLiteral("CG_DT_ATUAL")] = hoje();
-    QryPrincipal[QStringLiteral("CG_CONTATOS")] = Contatos->textoPesquisa();
+    QryPrincipal[QStringLiteral("CG_CONTATOS")] = Contatos->resumo();
     const SeletoresEndereco *e = Edicao->Endereco;
     QryPrincipal[QStringLiteral("CG_ENDERECO_COMPLETO2")] = EnderecoCompleto::monta(EnderecoCompleto::partes(
         e->Cidade->codigo(), e->Bairro->codigo(), e->Logradouro->codigo(), Edicao->EditNumero->text(),
