@@ -53,6 +53,15 @@ QLabel *link(QWidget *pai, const QString &texto, const char *nome)
     return rotulo(pai, QStringLiteral("<a href=\"#\">") + texto + QStringLiteral("</a>"), nome);
 }
 
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (!dica.isEmpty()) b->setToolTip(dica);
+    b->setAutoDefault(false);
+    return b;
+}
+
 QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
 {
     auto *b = new QPushButton(texto, pai);

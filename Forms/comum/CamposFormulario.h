@@ -26,6 +26,8 @@ DataEdit *caixaData(QWidget *pai, const char *nome, bool somenteLeitura = false)
 QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr);
 // A label that reads as a link ("Pesquisar CEP"); its linkActivated signal acts.
 QLabel *link(QWidget *pai, const QString &texto, const char *nome);
+// A button of a panel: ENTER on it moves on instead of pressing it.
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 // A button of a window's toolbar: it acts by click or key and never takes the focus.
 QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 // A value of a detail panel: bold, wrapping, selectable with the mouse.

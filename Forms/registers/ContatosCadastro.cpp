@@ -1,6 +1,7 @@
 #include "ContatosCadastro.h"
 
 #include "AjusteTela.h"
+#include "CamposFormulario.h"
 #include "CaixaTexto.h"
 #include "Dados.h"
 #include "ErroBD.h"
@@ -20,20 +21,13 @@
 
 #include <algorithm>
 
+using CamposFormulario::botao;
+
 namespace {
 
 const QString TelefoneVazio = QStringLiteral("(  )    -    ");
 
 bool semTexto(const QString &t) { return t.isEmpty() || t == QLatin1String(" "); }
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
