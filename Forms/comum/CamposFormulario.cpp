@@ -5,6 +5,7 @@
 #include "MaskEdit.h"
 #include "TeclasNavegacao.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -111,6 +112,17 @@ ControlesEscolha controlesEscolha(QWidget *pai, const QString &nome, QAbstractIt
     c.grade->horizontalHeader()->setStretchLastSection(true);
     c.grade->hide();
     return c;
+}
+
+void linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares, int colunas)
+{
+    int c = 0;
+    for (const auto &[r, v] : pares) {
+        g->addWidget(r, l, c++);
+        const bool ultimo = c == 2 * int(pares.size()) - 1;
+        g->addWidget(v, l, c++, 1, ultimo ? colunas : 1);
+    }
+    ++l;
 }
 
 void somenteLeitura(QWidget *campo)

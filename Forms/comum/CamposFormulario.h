@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class DataEdit;
 class MaskEdit;
 class QLabel;
 class QAbstractItemModel;
+class QGridLayout;
 class QObject;
 class QPushButton;
 class QTableView;
@@ -41,6 +45,9 @@ struct ControlesEscolha {
     QTableView *grade;
 };
 ControlesEscolha controlesEscolha(QWidget *pai, const QString &nome, QAbstractItemModel *modelo, QObject *filtro);
+// One row `l` of a grid of captions and boxes: each caption with its box beside it, the last box
+// over `colunas` columns; `l` moves to the next row.
+void linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares, int colunas = 1);
 // Read only, grey and out of the focus order (the code boxes).
 void somenteLeitura(QWidget *campo);
 

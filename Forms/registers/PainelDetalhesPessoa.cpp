@@ -1,6 +1,7 @@
 #include "PainelDetalhesPessoa.h"
 
 #include "AjusteTela.h"
+#include "CamposFormulario.h"
 #include "DocumentoPessoa.h"
 #include "EnderecoCompleto.h"
 #include "MaskEdit.h"
@@ -9,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+using CamposFormulario::linha;
 
 PainelDetalhesPessoa::PainelDetalhesPessoa(const Definicao &d, QWidget *pai) : QWidget(pai), def_(d)
 {
@@ -71,18 +74,6 @@ QLabel *PainelDetalhesPessoa::rotulo(const QString &texto, const char *nome)
     auto *l = new QLabel(texto, this);
     if (nome) l->setObjectName(QLatin1String(nome));
     return l;
-}
-
-void PainelDetalhesPessoa::linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares,
-                                 int colunas)
-{
-    int c = 0;
-    for (const auto &[r, v] : pares) {
-        g->addWidget(r, l, c++);
-        const bool ultimo = c == 2 * int(pares.size()) - 1;
-        g->addWidget(v, l, c++, 1, ultimo ? colunas : 1);
-    }
-    ++l;
 }
 
 void PainelDetalhesPessoa::linhasEndereco(QGridLayout *g, int &l)

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <initializer_list>
 #include <utility>
 
 class MaskEdit;
@@ -44,9 +43,6 @@ protected:
     QLabel *valor(const char *nome);
     MaskEdit *valorMascarado(const QString &mascara, const char *nome);
     QLabel *rotulo(const QString &texto, const char *nome = nullptr);
-    // One row of the grid: each caption with its value beside it, the last value over
-    // `colunas` columns.
-    void linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares, int colunas = 1);
     // The rows street and number, complement and neighbourhood, city and state.
     void linhasEndereco(QGridLayout *g, int &l);
     // A value read from the column {prefixo}{sufixo} by `mostra`.

@@ -1,6 +1,7 @@
 #include "PainelDetalhesEmpresa.h"
 
 #include "ImagemLogotipo.h"
+#include "CamposFormulario.h"
 #include "MaskEdit.h"
 #include "PainelEdicaoEmpresa.h"
 #include "Query.h"
@@ -8,6 +9,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+using CamposFormulario::linha;
 
 PainelDetalhesEmpresa::PainelDetalhesEmpresa(QWidget *pai)
     : PainelDetalhesPessoa({QStringLiteral("EM_"), QStringLiteral("Nome"), true, false, true}, pai)

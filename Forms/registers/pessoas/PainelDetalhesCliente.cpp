@@ -1,5 +1,6 @@
 #include "PainelDetalhesCliente.h"
 
+#include "CamposFormulario.h"
 #include "MaskEdit.h"
 #include "Query.h"
 #include "TotaisNotasCliente.h"
@@ -8,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+using CamposFormulario::linha;
 #include <QTableView>
 
 PainelDetalhesCliente::PainelDetalhesCliente(QTableView *contatos, QWidget *pai)
