@@ -1,9 +1,7 @@
 #include "TfEmpresas.h"
 
 #include "Dados.h"
-#include "DocumentoPessoa.h"
 #include "EnderecoCompleto.h"
-#include "Enderecos.h"
 #include "ErroBD.h"
 #include "ImagemLogotipo.h"
 #include "JanelaPrincipal.h"
@@ -19,10 +17,8 @@
 #include "Relogio.h"
 #include "RetornoCredor.h"
 #include "SeletoresEndereco.h"
-#include "TeclasNavegacao.h"
 #include "uFuncoes.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
