@@ -5,6 +5,7 @@
 #include "MaskEdit.h"
 #include "TeclasNavegacao.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QHeaderView>
@@ -51,6 +52,15 @@ QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome)
 QLabel *link(QWidget *pai, const QString &texto, const char *nome)
 {
     return rotulo(pai, QStringLiteral("<a href=\"#\">") + texto + QStringLiteral("</a>"), nome);
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    if (!dica.isEmpty()) b->setToolTip(dica);
+    b->setAutoDefault(false);
+    return b;
 }
 
 QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
@@ -102,6 +112,17 @@ ControlesEscolha controlesEscolha(QWidget *pai, const QString &nome, QAbstractIt
     c.grade->horizontalHeader()->setStretchLastSection(true);
     c.grade->hide();
     return c;
+}
+
+void linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares, int colunas)
+{
+    int c = 0;
+    for (const auto &[r, v] : pares) {
+        g->addWidget(r, l, c++);
+        const bool ultimo = c == 2 * int(pares.size()) - 1;
+        g->addWidget(v, l, c++, 1, ultimo ? colunas : 1);
+    }
+    ++l;
 }
 
 void somenteLeitura(QWidget *campo)

@@ -4,10 +4,14 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class DataEdit;
 class MaskEdit;
 class QLabel;
 class QAbstractItemModel;
+class QGridLayout;
 class QObject;
 class QPushButton;
 class QTableView;
@@ -26,6 +30,8 @@ DataEdit *caixaData(QWidget *pai, const char *nome, bool somenteLeitura = false)
 QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome = nullptr);
 // A label that reads as a link ("Pesquisar CEP"); its linkActivated signal acts.
 QLabel *link(QWidget *pai, const QString &texto, const char *nome);
+// A button of a panel: ENTER on it moves on instead of pressing it.
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 // A button of a window's toolbar: it acts by click or key and never takes the focus.
 QPushButton *botaoBarra(QWidget *pai, const char *nome, const QString &texto, const QString &dica = {});
 // A value of a detail panel: bold, wrapping, selectable with the mouse.
@@ -39,6 +45,9 @@ struct ControlesEscolha {
     QTableView *grade;
 };
 ControlesEscolha controlesEscolha(QWidget *pai, const QString &nome, QAbstractItemModel *modelo, QObject *filtro);
+// One row `l` of a grid of captions and boxes: each caption with its box beside it, the last box
+// over `colunas` columns; `l` moves to the next row.
+void linha(QGridLayout *g, int &l, std::initializer_list<std::pair<QWidget *, QWidget *>> pares, int colunas = 1);
 // Read only, grey and out of the focus order (the code boxes).
 void somenteLeitura(QWidget *campo);
 

@@ -16,6 +16,13 @@ inline const QString MascaraCNPJ = QStringLiteral("99.999.999/9999-99;0;_");
 
 inline const QString &mascara(bool juridica) { return juridica ? MascaraCNPJ : MascaraCPF; }
 
+// Whether a stored person type ("F", "J") is a legal person; any other value reads as
+// `padrao`'s kind.
+inline bool juridica(const QString &tipo, bool padrao)
+{
+    return padrao ? tipo != QLatin1String("F") : tipo == QLatin1String("J");
+}
+
 // Leaving the box: unless nothing was typed, ValidaCPF or ValidaCNPJ (with their message);
 // an invalid number puts the focus back with the text selected. True when the box may be left.
 bool confere(MaskEdit *caixa, bool juridica);

@@ -1,6 +1,7 @@
 #include "JanelaCadastro.h"
 
 #include "AjusteTela.h"
+#include "CamposFormulario.h"
 #include "Aplicacao.h"
 #include "CaixaTexto.h"
 #include "ConexaoRelatorio.h"
@@ -27,18 +28,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, const QString &dica)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setToolTip(dica);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using CamposFormulario::botao;
 
 JanelaCadastro::JanelaCadastro(const Definicao &d, QWidget *parent)
     : QWidget(parent, Qt::Window), def_(d), TransQryPrincipal(dados().DataBase, QStringLiteral("TransQryPrincipal")),

@@ -59,6 +59,24 @@ public:
     QStringList logins, abertas;
 };
 
+// Another station: its own connection holding an uncommitted change.
+struct OutraEstacao {
+    BancoDados banco;
+    std::unique_ptr<Transacao> tr;
+    explicit OutraEstacao(const QString &arquivo)
+    {
+        banco.nome = arquivo;
+        banco.conecta();
+        tr = std::make_unique<Transacao>(banco);
+    }
+    void alteraSemConfirmar(const QString &sql)
+    {
+        Query q(banco, *tr);
+        q.sql.defineTexto(sql);
+        q.execSQL();
+    }
+};
+
 } // namespace
 
 class TstUsuarios : public QObject {
@@ -657,6 +675,27 @@ private Q_SLOTS:
         }
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOS")), 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 0);
+        verificaMensagens();
+    }
+
+    void contatoBloqueadoDizPorqueEFica()
+    {
+        conta(1, QStringLiteral("ANA"), true);
+        executa(QStringLiteral("INSERT INTO USUARIOSCONTATOS (USC_CODIGO, USC_COD_CAD, USC_TIPO, USC_CONTATO, USC_TIPO2) "
+                               "VALUES (1, 1, 'EMAIL', 'ana@x.com', 2)"));
+        auto j = abre();
+        QTest::keyClick(j.get(), Qt::Key_F3);
+        j->Paginas->setCurrentIndex(PaginasUsuario::ContatoEndereco);
+        OutraEstacao outra(inst->banco());
+        outra.alteraSemConfirmar(QStringLiteral("UPDATE USUARIOSCONTATOS SET USC_DETALHES='X' WHERE USC_CODIGO=1"));
+        // The database's own reason: no other record refers to a contact.
+        msg->espera(QStringLiteral("EXCLUIR este registro ?"), BotaoSim);
+        msg->espera(QStringLiteral("concurrent update"));
+        j->Contatos->ButExcluirContato->click();
+        QCOMPARE(j->Contatos->QryContatos.recordCount(), 1);
+        QCOMPARE(j->Contatos->GridContatos->model()->rowCount(), 1);
+        outra.tr->rollback();
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM USUARIOSCONTATOS")), 1);
         verificaMensagens();
     }
 

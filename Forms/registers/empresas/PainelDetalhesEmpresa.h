@@ -1,31 +1,21 @@
 #pragma once
-// The view panel of the companies register ("Detalhes do Cliente selecionado"): the selected
-// company read only, with its logo.
+// The view panel of the companies register ("Detalhes do Cliente selecionado"): besides what
+// every person's panel shows, the trade name, the telephones, the e-mail and the logo.
 
-#include <QWidget>
+#include "PainelDetalhesPessoa.h"
 
 class ImagemLogotipo;
-class MaskEdit;
-class QLabel;
-class QPlainTextEdit;
-class Query;
 
-class PainelDetalhesEmpresa : public QWidget {
+class PainelDetalhesEmpresa : public PainelDetalhesPessoa {
     Q_OBJECT
 public:
     explicit PainelDetalhesEmpresa(QWidget *pai);
 
-    QLabel *DetCodigo, *LabelNomeDet, *DetNome, *LabelFantasiaDet, *DetFantasia, *LabelCPFDet, *LabelRGDet, *DetRG;
-    MaskEdit *DetCPF;
-    QLabel *DetLogradouro, *DetNumero, *DetComplemento, *DetBairro, *DetCidade, *DetEstado;
+    QLabel *LabelFantasiaDet, *DetFantasia;
     MaskEdit *DetFone1, *DetFone2;
     QLabel *DetEmail;
-    QPlainTextEdit *DetObs;
     ImagemLogotipo *ImagemLogoDet;
 
-    // The current row of `empresa`; an empty list clears the panel. Locality names are those
-    // of the visible localities.
-    void mostra(Query &empresa);
-    // Labels and document mask of a natural or legal person.
-    void defineTipoPessoa(bool juridica);
+    void mostra(Query &empresa) override;
+    void defineTipoPessoa(bool juridica) override;
 };

@@ -1,9 +1,7 @@
 #include "TfEmpresas.h"
 
 #include "Dados.h"
-#include "DocumentoPessoa.h"
 #include "EnderecoCompleto.h"
-#include "Enderecos.h"
 #include "ErroBD.h"
 #include "ImagemLogotipo.h"
 #include "JanelaPrincipal.h"
@@ -19,10 +17,8 @@
 #include "Relogio.h"
 #include "RetornoCredor.h"
 #include "SeletoresEndereco.h"
-#include "TeclasNavegacao.h"
 #include "uFuncoes.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -75,35 +71,25 @@ bool semTexto(const QString &t) { return t.isEmpty() || t == QLatin1String(" ");
 } // namespace
 
 TfEmpresas::TfEmpresas(QWidget *parent)
-    : JanelaCadastro(definicao(), parent), ConfQryPrincipal(dados().DataBase, TransQryPrincipal, this)
+    : JanelaCadastroPessoa(definicao(),
+                           {QStringLiteral("EM_"), QStringLiteral(" &Nova Empresa"),
+                            QStringLiteral("Não há credores cadastrados. Deseja realmente sair?"), true, true},
+                           parent),
+      ConfQryPrincipal(dados().DataBase, TransQryPrincipal, this)
 {
     setObjectName(QStringLiteral("TfEmpresas"));
     QryPrincipal.defineTabela(QStringLiteral("EMPRESAS"), {QStringLiteral("EM_CODIGO")}, QStringLiteral("COD_EMPRESAS"));
     ConfQryPrincipal.sql.defineLinhas({QStringLiteral("select EM_CODIGO, EM_NOME from  EMPRESAS"), QStringLiteral("WHERE EM_NOME=:NOME"),
                                        QString(), QStringLiteral("ORDER BY EM_CODIGO")});
     monta();
-
-    // No search box and no show/hide button; the grid greys no row.
-    for (QWidget *w : std::initializer_list<QWidget *>{EditLocaliza, ButBuscar, LabelLimpar, ButExibir}) w->hide();
-    modelo_->estilo = nullptr;
-    ButNovo->setText(QStringLiteral(" &Nova Empresa"));
-    ButPesquisar = new QPushButton(QStringLiteral(" &Pesquisar"), this);
-    ButPesquisar->setObjectName(QStringLiteral("ButPesquisar"));
-    ButPesquisar->setToolTip(QStringLiteral("Habilita/ desabilita área para realizar pesquisa"));
-    ButPesquisar->setAutoDefault(false);
-    if (auto *topo = qobject_cast<QBoxLayout *>(ButExclui->parentWidget()->layout()->itemAt(0)->layout()))
-        topo->insertWidget(topo->indexOf(ButRelatorios), ButPesquisar);
-    Edicao->poeBotoes(ButGravar, ButCancelar);
-
     Pesquisa = new PainelPesquisaEmpresas(this);
-    Pesquisa->hide();
-    for (QBoxLayout *l : findChildren<QBoxLayout *>())
-        if (const int i = l->indexOf(Grid1); i >= 0) {
-            l->insertWidget(i, Pesquisa);
-            break;
-        }
-    montaMenus();
-    ligaEventos();
+    montaPesquisa(Pesquisa);
+    Edicao->poeBotoes(ButGravar, ButCancelar);
+    MenuOpcoes->clear();
+    MenuLocalidades::adiciona(MenuOpcoes);
+    Detalhes->installEventFilter(this); // a double-click on the view panel alters, as on the grid
+    connect(Edicao->ButLogotipo, &QPushButton::clicked, this, &TfEmpresas::ButLogotipoClick);
+    connect(Edicao->LabelExcluirLogotipo, &QLabel::linkActivated, this, &TfEmpresas::ExcluirLogotipoClick);
     resize(1100, 700);
 }
 
@@ -111,75 +97,7 @@ void TfEmpresas::montaDetalhes(QWidget *painel)
 {
     Detalhes = new PainelDetalhesEmpresa(painel);
     Edicao = new PainelEdicaoEmpresa(painel);
-    Edicao->hide();
-    auto *l = new QVBoxLayout(painel);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(Detalhes);
-    l->addWidget(Edicao);
-}
-
-void TfEmpresas::montaMenus()
-{
-    MenuOpcoes->clear();
-    MenuLocalidades::adiciona(MenuOpcoes);
-}
-
-void TfEmpresas::ligaEventos()
-{
-    connect(ButPesquisar, &QPushButton::clicked, this, &TfEmpresas::ButPesquisarClick);
-    connect(Pesquisa, &PainelPesquisaEmpresas::buscar, this, &TfEmpresas::ButBuscarPesquisaClick);
-    connect(Pesquisa, &PainelPesquisaEmpresas::limpar, this, &TfEmpresas::LimpaPesquisa);
-    teclas_->associa(Qt::Key_F5, [this] {
-        if (ButBuscar->isEnabled()) ButPesquisarClick();
-    });
-    Detalhes->installEventFilter(this); // a double-click on the view panel alters, as on the grid
-
-    connect(Edicao, &PainelEdicaoEmpresa::tipoEscolhido, this, [this](bool juridica) {
-        if (modo_ == Normal) return;
-        juridica ? PessoaJuridica() : PessoaFisica();
-        Edicao->EditNome->setFocus();
-    });
-    connect(Edicao, &PainelEdicaoEmpresa::saiuCPF, this, &TfEmpresas::saiuCPF);
-    SeletoresEndereco *e = Edicao->Endereco;
-    connect(Edicao, &PainelEdicaoEmpresa::cliqueFundo, e, &SeletoresEndereco::escondeListas);
-    connect(Edicao, &PainelEdicaoEmpresa::entrouSemCidade, e->Cidade, &SeletorLocalidade::escondeLista);
-    connect(Edicao, &PainelEdicaoEmpresa::entrouNumero, e->Logradouro, &SeletorLocalidade::escondeLista);
-    connect(Edicao->LabelPesquisarCEP, &QLabel::linkActivated, this,
-            [] { Plataforma::atual().abreEndereco(Enderecos::ConsultaCEP); });
-    connect(Edicao->LabelPesquisarCNPJ, &QLabel::linkActivated, this,
-            [] { Plataforma::atual().abreEndereco(Enderecos::ConsultaCNPJ); });
-    connect(Edicao->ButLogotipo, &QPushButton::clicked, this, &TfEmpresas::ButLogotipoClick);
-    connect(Edicao->LabelExcluirLogotipo, &QLabel::linkActivated, this, &TfEmpresas::ExcluirLogotipoClick);
-    connect(Edicao->ButAjuda2, &QPushButton::clicked, this,
-            [this] { MenuAjuda->popup(Edicao->ButAjuda2->mapToGlobal(QPoint(0, Edicao->ButAjuda2->height()))); });
-    const QList<std::pair<SeletorLocalidade *, const char *>> colunas{
-        {e->Cidade, "EM_COD_CIDADE"}, {e->Bairro, "EM_COD_BAIRRO"}, {e->Logradouro, "EM_COD_LOGRADOURO"}};
-    for (const auto &[seletor, coluna] : colunas) {
-        const QString campo = QLatin1String(coluna);
-        connect(seletor, &SeletorLocalidade::escolhido, this, [this, campo](int codigo) {
-            if (QryPrincipal.editando()) QryPrincipal[campo] = codigo > 0 ? QVariant(codigo) : QVariant();
-        });
-        connect(seletor, &SeletorLocalidade::voltou, this, [this, campo] {
-            if (QryPrincipal.editando()) QryPrincipal[campo] = QVariant();
-        });
-    }
-}
-
-void TfEmpresas::showEvent(QShowEvent *e)
-{
-    const bool primeira = !aberta_;
-    JanelaCadastro::showEvent(e);
-    if (primeira) Grid1->setFocus();
-}
-
-void TfEmpresas::closeEvent(QCloseEvent *e)
-{
-    if (CountQryPrincipal.ativa() && CountQryPrincipal.valor(0, QStringLiteral("REGISTROS")).toLongLong() == 0
-        && !perguntaSimNao(QStringLiteral("Não há credores cadastrados. Deseja realmente sair?"), Mensagens::tituloAplicacao())) {
-        e->ignore();
-        return;
-    }
-    JanelaCadastro::closeEvent(e);
+    poePaineis(painel, Detalhes, Edicao);
 }
 
 bool TfEmpresas::eventFilter(QObject *o, QEvent *e)
@@ -191,69 +109,17 @@ bool TfEmpresas::eventFilter(QObject *o, QEvent *e)
     return JanelaCadastro::eventFilter(o, e);
 }
 
-// ---- modes -----------------------------------------------------------------
-
-void TfEmpresas::ModoNormal()
-{
-    JanelaCadastro::ModoNormal();
-    ModoPesquisarOff();
-    ButPesquisar->setEnabled(true);
-    Edicao->Endereco->escondeListas();
-    Grid1->setFocus();
-}
-
-void TfEmpresas::ModoEdicao()
-{
-    ModoPesquisarOff();
-    ButPesquisar->setEnabled(false);
-    Edicao->Endereco->limpa();
-    JanelaCadastro::ModoEdicao();
-}
-
-void TfEmpresas::habilitaDetalhes(bool editando)
-{
-    Edicao->setVisible(editando);
-    Detalhes->setVisible(!editando);
-    Detalhes->setEnabled(!editando);
-    Edicao->setEditando(editando);
-}
-
-QWidget *TfEmpresas::primeiroCampo() { return Edicao->EditNome; }
-
-void TfEmpresas::ModoPesquisarOn()
-{
-    pesquisaVisivel_ = true;
-    Pesquisa->show();
-    ButPesquisar->setText(QStringLiteral(" Oculta &Pesq."));
-    LimpaPesquisa();
-}
-
-void TfEmpresas::ModoPesquisarOff()
-{
-    pesquisaVisivel_ = false;
-    Pesquisa->hide();
-    ButPesquisar->setText(QStringLiteral(" &Pesquisar"));
-    if (Grid1->isEnabled()) Grid1->setFocus();
-}
-
-void TfEmpresas::ButPesquisarClick()
-{
-    if (pesquisaVisivel_) ModoPesquisarOff();
-    else ModoPesquisarOn();
-}
-
 // ---- the selected company ------------------------------------------------------
 
 void TfEmpresas::mostraRegistro()
 {
     if (!Detalhes) return;
-    const bool ha = QryPrincipal.ativa() && !QryPrincipal.isEmpty() && QryPrincipal.recNo() >= 0;
     if (!QryPrincipal.editando()) {
         Detalhes->mostra(QryPrincipal);
         Edicao->mostra(QryPrincipal);
     }
     mostraLogotipo();
-    aplicaTipoPessoa(!ha || QryPrincipal[QStringLiteral("EM_TIPO_PESSOA")].asString() != QLatin1String("F"));
+    aplicaTipoPessoa(juridicaGravada());
 }
 
 void TfEmpresas::mostraLogotipo()
@@ -263,22 +129,6 @@ void TfEmpresas::mostraLogotipo()
     const QString arquivo = nome.isEmpty() ? QString() : ArquivoPrograma(nome);
     Detalhes->ImagemLogoDet->mostra(arquivo);
     Edicao->ImagemLogo->mostra(arquivo);
-}
-
-void TfEmpresas::aplicaTipoPessoa(bool juridica)
-{
-    Detalhes->defineTipoPessoa(juridica);
-    Edicao->defineTipoPessoa(juridica);
-    if (modo_ != Normal && QryPrincipal.editando())
-        QryPrincipal[QStringLiteral("EM_TIPO_PESSOA")] = juridica ? QStringLiteral("J") : QStringLiteral("F");
-}
-
-void TfEmpresas::PessoaFisica() { aplicaTipoPessoa(false); }
-void TfEmpresas::PessoaJuridica() { aplicaTipoPessoa(true); }
-
-void TfEmpresas::saiuCPF()
-{
-    if (modo_ != Normal) DocumentoPessoa::confere(Edicao->EditCPF, Edicao->juridica());
 }
 
 // ---- new, alter, save ----------------------------------------------------------
@@ -317,13 +167,11 @@ void TfEmpresas::iniciaAlteracao()
     if (QryPrincipal.isEmpty() || QryPrincipal.recNo() < 0) return;
     modo_ = Alterando;
     ModoEdicao();
-    Edicao->Endereco->mostra(QryPrincipal[QStringLiteral("EM_COD_CIDADE")].asInteger(),
-                             QryPrincipal[QStringLiteral("EM_COD_BAIRRO")].asInteger(),
-                             QryPrincipal[QStringLiteral("EM_COD_LOGRADOURO")].asInteger());
+    mostraEndereco();
     setWindowTitle(QStringLiteral(" Cadastro de Empresas (Alterando...)"));
     QryPrincipal.edit();
     Edicao->mostra(QryPrincipal);
-    aplicaTipoPessoa(QryPrincipal[QStringLiteral("EM_TIPO_PESSOA")].asString() != QLatin1String("F"));
+    aplicaTipoPessoa(juridicaGravada());
     Edicao->EditNome->setFocus();
 }
 
@@ -398,14 +246,9 @@ bool TfEmpresas::preparaGravacao()
     if (!Edicao->grava(QryPrincipal) || !gravaEstadoPadrao()) return false;
 
     QryPrincipal[QStringLiteral("EM_DT_ATUAL")] = hoje();
+    gravaEnderecoETipo();
+    if (!Edicao->juridica()) QryPrincipal[QStringLiteral("EM_FANTASIA")] = nome;
     const SeletoresEndereco *e = Edicao->Endereco;
-    const QList<std::pair<const char *, int>> codigos{{"EM_COD_CIDADE", e->Cidade->codigo()},
-                                                      {"EM_COD_BAIRRO", e->Bairro->codigo()},
-                                                      {"EM_COD_LOGRADOURO", e->Logradouro->codigo()}};
-    for (const auto &[campo, codigo] : codigos) QryPrincipal[QLatin1String(campo)] = codigo >= 1 ? QVariant(codigo) : QVariant();
-    const bool juridica = Edicao->juridica();
-    QryPrincipal[QStringLiteral("EM_TIPO_PESSOA")] = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    if (!juridica) QryPrincipal[QStringLiteral("EM_FANTASIA")] = nome;
     QryPrincipal[QStringLiteral("EM_ENDERECO_COMPLETO2")] = EnderecoCompleto::montaComSeparadores(EnderecoCompleto::partes(
         e->Cidade->codigo(), e->Bairro->codigo(), e->Logradouro->codigo(), Edicao->EditNumero->text(),
         Edicao->EditComplemento->text(), QString()));

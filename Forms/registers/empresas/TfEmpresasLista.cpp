@@ -51,17 +51,3 @@ void TfEmpresas::LocalizaTabelas()
     escreveContador();
     if (buscaPedida_ && QryPrincipal.isEmpty()) informacao(QStringLiteral("Nenhum registro encontrado !"));
 }
-
-void TfEmpresas::ButBuscarPesquisaClick()
-{
-    buscaPedida_ = true;
-    LocalizaTabelas();
-}
-
-void TfEmpresas::LimpaPesquisa()
-{
-    buscaPedida_ = false;
-    Pesquisa->limpa();
-    LocalizaTabelas();
-    Pesquisa->PesqEditNome->setFocus();
-}

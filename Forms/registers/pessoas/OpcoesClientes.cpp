@@ -82,5 +82,3 @@ void OpcoesClientes::abreMapa(const QString &cidade, const QString &uf, const QS
     Plataforma::atual().abreEndereco(enderecoMapa(cidade, uf, rua, numero));
 }
 
-void OpcoesClientes::pesquisaCEP() { Plataforma::atual().abreEndereco(ConsultaCEP); }
-void OpcoesClientes::pesquisaCNPJ() { Plataforma::atual().abreEndereco(ConsultaCNPJ); }

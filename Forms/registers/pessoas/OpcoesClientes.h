@@ -1,6 +1,6 @@
 #pragma once
 // The Options of the persons register that act on the listed persons (e-mail export, rebuild of
-// the full addresses) and the links to the map and to the public lookup pages.
+// the full addresses) and the link to the map.
 
 #include "Enderecos.h"
 
@@ -23,11 +23,7 @@ void atualizaEnderecos(const Query &lista, Transacao &tr);
 // The map page of an address: "{cidade}+{uf}+{rua}+{numero}" with blanks, "," and "/" as "+".
 QString enderecoMapa(const QString &cidade, const QString &uf, const QString &rua, const QString &numero);
 void abreMapa(const QString &cidade, const QString &uf, const QString &rua, const QString &numero);
-void pesquisaCEP();
-void pesquisaCNPJ();
 
 inline const QString ServicoMapas = QStringLiteral("https://www.google.com");
-inline const QString &ConsultaCEP = Enderecos::ConsultaCEP;
-inline const QString &ConsultaCNPJ = Enderecos::ConsultaCNPJ;
 
 } // namespace OpcoesClientes

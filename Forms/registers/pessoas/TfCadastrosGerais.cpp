@@ -104,7 +104,11 @@ const QStringList TfCadastrosGerais::ColunasLista = {
     QStringLiteral("CD.CD_UF"), QStringLiteral("BR.BR_NOME"), QStringLiteral("LG.LG_NOME")};
 
 TfCadastrosGerais::TfCadastrosGerais(QWidget *parent)
-    : JanelaCadastro(definicao(), parent), TransQryPesquisa(dados().DataBase, QStringLiteral("TransQryPesquisa")),
+    : JanelaCadastroPessoa(definicao(),
+                           {QStringLiteral("CG_"), QStringLiteral(" &Novo Cliente"),
+                            QStringLiteral("Não há clientes cadastrados. Deseja realmente sair?"), false, false},
+                           parent),
+      TransQryPesquisa(dados().DataBase, QStringLiteral("TransQryPesquisa")),
       QryPesquisa(dados().DataBase, TransQryPesquisa, this), ConfQryPrincipal(dados().DataBase, TransQryPrincipal, this)
 {
     setObjectName(QStringLiteral("TfCadastrosGerais"));
@@ -115,31 +119,25 @@ TfCadastrosGerais::TfCadastrosGerais(QWidget *parent)
                                        QString(), QStringLiteral("AND CG_ESPECIE=:ESPECIE"), QStringLiteral("ORDER BY CG_CODIGO")});
     Totais = new TotaisNotasCliente(this);
     Contatos = new ContatosCliente(this);
-    Contatos->gravaPessoa = [this] { return gravaParaContato(); };
+    Contatos->gravaTitular = [this] { return gravaParaContato(); };
     monta();
-
-    // No search box and no show/hide button; the grid greys no row.
-    for (QWidget *w : std::initializer_list<QWidget *>{EditLocaliza, ButBuscar, LabelLimpar, ButExibir}) w->hide();
-    modelo_->estilo = nullptr;
-    ButNovo->setText(QStringLiteral(" &Novo Cliente"));
-    ButRelatorios->setText(QStringLiteral(" Imprimi&r"));
-    ButPesquisar = new QPushButton(QStringLiteral(" &Pesquisar"), this);
-    ButPesquisar->setObjectName(QStringLiteral("ButPesquisar"));
-    ButPesquisar->setToolTip(QStringLiteral("Habilita/ desabilita área para realizar pesquisa"));
-    ButPesquisar->setAutoDefault(false);
-    if (auto *topo = qobject_cast<QBoxLayout *>(ButExclui->parentWidget()->layout()->itemAt(0)->layout()))
-        topo->insertWidget(topo->indexOf(ButRelatorios), ButPesquisar);
-
     Pesquisa = new PainelPesquisaClientes(this);
-    Pesquisa->hide();
-    for (QBoxLayout *l : findChildren<QBoxLayout *>())
-        if (const int i = l->indexOf(Grid1); i >= 0) {
-            l->insertWidget(i, Pesquisa);
-            break;
-        }
+    montaPesquisa(Pesquisa);
+    ButRelatorios->setText(QStringLiteral(" Imprimi&r"));
     Relatorios = new RelatoriosClientes(QryPesquisa, QryPrincipal, Contatos->QryContatos, this);
     montaMenus();
-    ligaEventos();
+    teclas_->setAntes([this](QKeyEvent *e) { return teclaAntes(e); });
+    connect(Edicao, &PainelEdicaoCliente::verMapa, this, [this] {
+        SeletoresEndereco *e = Edicao->Endereco;
+        OpcoesClientes::abreMapa(e->Cidade->Edit->text(), e->uf(), e->Logradouro->Edit->text(), Edicao->EditNumero->text());
+    });
+    connect(Detalhes, &PainelDetalhesCliente::verMapa, this, [this] {
+        OpcoesClientes::abreMapa(Detalhes->DetCidade->text(), Detalhes->DetEstado->text(), Detalhes->DetLogradouro->text(),
+                                 Detalhes->DetNumero->text());
+    });
+    connect(Contatos, &ContatosCliente::adicionado, this, [this] {
+        if (Edicao->Endereco->uf().isEmpty()) Edicao->Endereco->defineUf(SeletoresEndereco::ufPadrao());
+    });
     AjusteTela::dimensiona(this, QSize(1366, 740));
 }
 
@@ -156,11 +154,7 @@ void TfCadastrosGerais::montaDetalhes(QWidget *painel)
 {
     Detalhes = new PainelDetalhesCliente(Contatos->GridContatosDetalhe, painel);
     Edicao = new PainelEdicaoCliente(Contatos, painel);
-    Edicao->hide();
-    auto *l = new QVBoxLayout(painel);
-    l->setContentsMargins(2, 2, 2, 2);
-    l->addWidget(Detalhes);
-    l->addWidget(Edicao);
+    poePaineis(painel, Detalhes, Edicao);
 }
 
 void TfCadastrosGerais::montaMenus()
@@ -194,54 +188,6 @@ void TfCadastrosGerais::montaMenus()
     MenuOpcoes->addAction(QStringLiteral("Atualizar endereços"), this, &TfCadastrosGerais::atualizaEnderecos);
 }
 
-void TfCadastrosGerais::ligaEventos()
-{
-    connect(ButPesquisar, &QPushButton::clicked, this, &TfCadastrosGerais::ButPesquisarClick);
-    connect(Pesquisa, &PainelPesquisaClientes::buscar, this, &TfCadastrosGerais::ButBuscarPesquisaClick);
-    connect(Pesquisa, &PainelPesquisaClientes::limpar, this, &TfCadastrosGerais::LimpaPesquisa);
-    teclas_->associa(Qt::Key_F5, [this] {
-        if (!ButGravar->isEnabled()) ButPesquisarClick();
-    });
-    teclas_->setAntes([this](QKeyEvent *e) { return teclaAntes(e); });
-
-    connect(Edicao, &PainelEdicaoCliente::tipoEscolhido, this, [this](bool juridica) {
-        if (modo_ == Normal) return;
-        juridica ? PessoaJuridica() : PessoaFisica();
-        Edicao->EditNome->setFocus();
-    });
-    connect(Edicao, &PainelEdicaoCliente::saiuCPF, this, &TfCadastrosGerais::saiuCPF);
-    connect(Edicao, &PainelEdicaoCliente::cliqueFundo, this, [this] { Edicao->Endereco->escondeListas(); });
-    connect(Edicao, &PainelEdicaoCliente::pesquisarCEP, this, &OpcoesClientes::pesquisaCEP);
-    connect(Edicao, &PainelEdicaoCliente::pesquisarCNPJ, this, &OpcoesClientes::pesquisaCNPJ);
-    connect(Edicao, &PainelEdicaoCliente::verMapa, this, [this] {
-        SeletoresEndereco *e = Edicao->Endereco;
-        OpcoesClientes::abreMapa(e->Cidade->Edit->text(), e->uf(), e->Logradouro->Edit->text(), Edicao->EditNumero->text());
-    });
-    connect(Detalhes, &PainelDetalhesCliente::verMapa, this, [this] {
-        OpcoesClientes::abreMapa(Detalhes->DetCidade->text(), Detalhes->DetEstado->text(), Detalhes->DetLogradouro->text(),
-                                 Detalhes->DetNumero->text());
-    });
-    connect(Edicao->ButAjuda2, &QPushButton::clicked, this,
-            [this] { MenuAjuda->popup(Edicao->ButAjuda2->mapToGlobal(QPoint(0, Edicao->ButAjuda2->height()))); });
-    connect(Contatos, &ContatosCliente::entrouContatos, this, [this] { Edicao->Endereco->Cidade->escondeLista(); });
-    connect(Contatos, &ContatosCliente::adicionado, this, [this] {
-        if (Edicao->Endereco->uf().isEmpty()) Edicao->Endereco->defineUf(SeletoresEndereco::ufPadrao());
-    });
-    SeletoresEndereco *e = Edicao->Endereco;
-    const QList<std::pair<SeletorLocalidade *, const char *>> colunas{
-        {e->Cidade, "CG_COD_CIDADE"}, {e->Bairro, "CG_COD_BAIRRO"}, {e->Logradouro, "CG_COD_LOGRADOURO"}};
-    for (const auto &[seletor, coluna] : colunas) {
-        const QString campo = QLatin1String(coluna);
-        connect(seletor, &SeletorLocalidade::escolhido, this, [this, campo](int codigo) {
-            if (QryPrincipal.editando()) QryPrincipal[campo] = codigo > 0 ? QVariant(codigo) : QVariant();
-        });
-        connect(seletor, &SeletorLocalidade::voltou, this, [this, campo] {
-            if (QryPrincipal.editando()) QryPrincipal[campo] = QVariant();
-        });
-    }
-    Edicao->EditNumero->installEventFilter(this);
-}
-
 bool TfCadastrosGerais::teclaAntes(QKeyEvent *e)
 {
     if (e->type() != QEvent::KeyPress || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)) return false;
@@ -252,21 +198,10 @@ bool TfCadastrosGerais::teclaAntes(QKeyEvent *e)
     return true;
 }
 
-void TfCadastrosGerais::showEvent(QShowEvent *e)
-{
-    const bool primeira = !aberta_;
-    JanelaCadastro::showEvent(e);
-    if (primeira) Grid1->setFocus();
-}
-
 void TfCadastrosGerais::closeEvent(QCloseEvent *e)
 {
-    if (CountQryPrincipal.ativa() && CountQryPrincipal.valor(0, QStringLiteral("REGISTROS")).toLongLong() == 0
-        && !perguntaSimNao(QStringLiteral("Não há clientes cadastrados. Deseja realmente sair?"), Mensagens::tituloAplicacao())) {
-        e->ignore();
-        return;
-    }
-    JanelaCadastro::closeEvent(e);
+    JanelaCadastroPessoa::closeEvent(e);
+    if (!e->isAccepted()) return;
     if (auto *p = JanelaPrincipal::atual()) p->AbreTabelasLembretes();
 }
 
@@ -274,54 +209,14 @@ void TfCadastrosGerais::closeEvent(QCloseEvent *e)
 
 void TfCadastrosGerais::ModoNormal()
 {
-    JanelaCadastro::ModoNormal();
-    ModoPesquisarOff();
-    ButPesquisar->setEnabled(true);
-    Edicao->Endereco->escondeListas();
+    JanelaCadastroPessoa::ModoNormal();
     Contatos->LimpaCamposContato();
-    Grid1->setFocus();
-}
-
-void TfCadastrosGerais::ModoEdicao()
-{
-    ModoPesquisarOff();
-    ButPesquisar->setEnabled(false);
-    Edicao->Endereco->limpa();
-    JanelaCadastro::ModoEdicao();
 }
 
 void TfCadastrosGerais::habilitaDetalhes(bool editando)
 {
-    // Hidden first: showing a panel lays the window out at once, and both panels together
-    // would make it grow.
-    (editando ? static_cast<QWidget *>(Detalhes) : Edicao)->hide();
-    (editando ? static_cast<QWidget *>(Edicao) : Detalhes)->show();
-    Detalhes->setEnabled(!editando);
-    Edicao->setEditando(editando);
+    JanelaCadastroPessoa::habilitaDetalhes(editando);
     Contatos->setEditando(editando);
-}
-
-QWidget *TfCadastrosGerais::primeiroCampo() { return Edicao->EditNome; }
-
-void TfCadastrosGerais::ModoPesquisarOn()
-{
-    pesquisaVisivel_ = true;
-    Pesquisa->show();
-    ButPesquisar->setText(QStringLiteral(" Oculta &Pesq."));
-    LimpaPesquisa();
-}
-
-void TfCadastrosGerais::ModoPesquisarOff()
-{
-    pesquisaVisivel_ = false;
-    Pesquisa->hide();
-    ButPesquisar->setText(QStringLiteral(" &Pesquisar"));
-}
-
-void TfCadastrosGerais::ButPesquisarClick()
-{
-    if (pesquisaVisivel_) ModoPesquisarOff();
-    else ModoPesquisarOn();
 }
 
 // ---- the selected person ---------------------------------------------------------
@@ -341,32 +236,10 @@ void TfCadastrosGerais::mostraRegistro()
     QryPrincipal.open();
     Totais->carrega(chave, hoje());
     Detalhes->mostraTotais(*Totais);
-    aplicaTipoPessoa(!QryPrincipal.isEmpty() && QryPrincipal[QStringLiteral("CG_TIPO_PESSOA")].asString() == QLatin1String("J"));
+    aplicaTipoPessoa(juridicaGravada());
     Detalhes->mostra(QryPrincipal);
     Edicao->mostra(QryPrincipal);
     Contatos->carrega(chave);
-}
-
-void TfCadastrosGerais::aplicaTipoPessoa(bool juridica)
-{
-    Detalhes->defineTipoPessoa(juridica);
-    Edicao->defineTipoPessoa(juridica);
-    if (modo_ != Normal && QryPrincipal.editando())
-        QryPrincipal[QStringLiteral("CG_TIPO_PESSOA")] = juridica ? QStringLiteral("J") : QStringLiteral("F");
-}
-
-void TfCadastrosGerais::PessoaFisica() { aplicaTipoPessoa(false); }
-void TfCadastrosGerais::PessoaJuridica() { aplicaTipoPessoa(true); }
-
-void TfCadastrosGerais::saiuCPF()
-{
-    if (modo_ != Normal) DocumentoPessoa::confere(Edicao->EditCPF, Edicao->juridica());
-}
-
-bool TfCadastrosGerais::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == Edicao->EditNumero && e->type() == QEvent::FocusIn) Edicao->Endereco->Logradouro->escondeLista();
-    return JanelaCadastro::eventFilter(o, e);
 }
 
 // ---- new, alter, save, cancel, delete -----------------------------------------
@@ -402,26 +275,18 @@ void TfCadastrosGerais::iniciaAlteracao()
     modo_ = Alterando;
     gravado_ = true;
     ModoEdicao();
-    const int cidade = QryPrincipal[QStringLiteral("CG_COD_CIDADE")].asInteger();
-    const int bairro = QryPrincipal[QStringLiteral("CG_COD_BAIRRO")].asInteger();
-    const int logradouro = QryPrincipal[QStringLiteral("CG_COD_LOGRADOURO")].asInteger();
-    Edicao->Endereco->mostra(cidade, bairro, logradouro);
+    mostraEndereco();
     setWindowTitle(def_.titulo + QStringLiteral(" (Alterando...)"));
     QryPrincipal.edit();
     Edicao->mostra(QryPrincipal);
-    aplicaTipoPessoa(QryPrincipal[QStringLiteral("CG_TIPO_PESSOA")].asString() == QLatin1String("J"));
+    aplicaTipoPessoa(juridicaGravada());
     Edicao->EditNome->setFocus();
 }
 
 bool TfCadastrosGerais::gravaCampos()
 {
     if (!Edicao->grava(QryPrincipal)) return false;
-    SeletoresEndereco *e = Edicao->Endereco;
-    const QList<std::pair<const char *, int>> codigos{{"CG_COD_CIDADE", e->Cidade->codigo()},
-                                                      {"CG_COD_BAIRRO", e->Bairro->codigo()},
-                                                      {"CG_COD_LOGRADOURO", e->Logradouro->codigo()}};
-    for (const auto &[campo, codigo] : codigos) QryPrincipal[QLatin1String(campo)] = codigo >= 1 ? QVariant(codigo) : QVariant();
-    QryPrincipal[QStringLiteral("CG_TIPO_PESSOA")] = Edicao->juridica() ? QStringLiteral("J") : QStringLiteral("F");
+    gravaEnderecoETipo();
     return true;
 }
 
@@ -448,7 +313,7 @@ bool TfCadastrosGerais::preparaGravacao()
     }
     if (!gravaCampos()) return false;
     QryPrincipal[QStringLiteral("CG_DT_ATUAL")] = hoje();
-    QryPrincipal[QStringLiteral("CG_CONTATOS")] = Contatos->textoPesquisa();
+    QryPrincipal[QStringLiteral("CG_CONTATOS")] = Contatos->resumo();
     const SeletoresEndereco *e = Edicao->Endereco;
     QryPrincipal[QStringLiteral("CG_ENDERECO_COMPLETO2")] = EnderecoCompleto::monta(EnderecoCompleto::partes(
         e->Cidade->codigo(), e->Bairro->codigo(), e->Logradouro->codigo(), Edicao->EditNumero->text(),

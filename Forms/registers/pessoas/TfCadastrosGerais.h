@@ -5,7 +5,7 @@
 // open it with a hand-back code (JanelaNotasCadastro) to receive the person it saves.
 
 #include "GanchosJanelas.h"
-#include "JanelaCadastro.h"
+#include "JanelaCadastroPessoa.h"
 #include "RetornoCadastro.h"
 
 class ContatosCliente;
@@ -15,7 +15,7 @@ class PainelPesquisaClientes;
 class RelatoriosClientes;
 class TotaisNotasCliente;
 
-class TfCadastrosGerais : public JanelaCadastro, public JanelaPesquisaAniversario {
+class TfCadastrosGerais : public JanelaCadastroPessoa, public JanelaPesquisaAniversario {
     Q_OBJECT
 public:
     // The columns of the list, in the order of its select line (the grouped reports group by all).
@@ -26,7 +26,6 @@ public:
 
     Query &lista() override { return QryPesquisa; }
 
-    QPushButton *ButPesquisar;
     PainelPesquisaClientes *Pesquisa = nullptr;
     PainelDetalhesCliente *Detalhes = nullptr;
     PainelEdicaoCliente *Edicao = nullptr;
@@ -51,12 +50,6 @@ public:
     void ButGravarClick() override;
     void ButCancelarClick() override;
     void Delecao() override;
-    void ButPesquisarClick();
-    void ButBuscarPesquisaClick();
-    void LimpaPesquisa();
-    void PessoaFisica();
-    void PessoaJuridica();
-    bool pesquisaVisivel() const { return pesquisaVisivel_; }
 
     // The list reports and the person's card.
     void imprimeRelacao(const QString &titulo, const QString &relatorio);
@@ -77,21 +70,14 @@ protected:
     void mostraRegistro() override;
     bool preparaGravacao() override;
     void recarregaListasCompartilhadas() override;
-    QWidget *primeiroCampo() override;
     void habilitaDetalhes(bool editando) override;
-
     void ModoNormal() override;
-    void ModoEdicao() override;
     void CarregaTabelas() override;
     void LocalizaTabelas() override;
-
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void montaMenus();
-    void ligaEventos();
     // Line 8 (kind) and the emptied lines 9 to 15 of the list.
     void preparaFiltroEspecie();
     // The search: false when a check of the search panel stopped it.
@@ -99,9 +85,6 @@ private:
     // Reopens the list with its current lines, without reloading the selected person meanwhile,
     // and puts the cursor on `codigo` when it is listed.
     void reabreLista(const QVariant &codigo);
-    void ModoPesquisarOn();
-    void ModoPesquisarOff();
-    void aplicaTipoPessoa(bool juridica);
     // Writes the person being inserted so that a contact can refer to it; its code, 0 on failure.
     int gravaParaContato();
     void releRegistro() override;
@@ -109,15 +92,12 @@ private:
     bool gravaCampos();
     // Deletes the person's contacts and the current QryPrincipal row in one write, durable at once.
     void excluiPessoa();
-    void saiuCPF();
     bool teclaAntes(QKeyEvent *e);
     int codigoSelecionado() const;
     void entregaRetorno(int codigo, const QString &nome);
 
     int retorno_ = 0;
     bool gravado_ = false;          // the record being inserted is already stored
-    bool pesquisaVisivel_ = false;
     bool recarregando_ = false;     // the window reopens the list itself: no reload of the person
-    bool buscaPedida_ = false;      // the current search was asked with " Buscar"
     QString especie_ = QStringLiteral("C");
 };

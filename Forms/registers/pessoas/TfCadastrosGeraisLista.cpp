@@ -74,20 +74,6 @@ bool TfCadastrosGerais::localiza(bool pedida)
 
 void TfCadastrosGerais::LocalizaTabelas() { localiza(buscaPedida_); }
 
-void TfCadastrosGerais::ButBuscarPesquisaClick()
-{
-    buscaPedida_ = true;
-    LocalizaTabelas();
-}
-
-void TfCadastrosGerais::LimpaPesquisa()
-{
-    buscaPedida_ = false;
-    Pesquisa->limpa();
-    LocalizaTabelas();
-    Pesquisa->PesqEditNome->setFocus();
-}
-
 void TfCadastrosGerais::pesquisaAniversario(const QString &mes)
 {
     if (!pesquisaVisivel_) ModoPesquisarOn();

@@ -88,7 +88,7 @@ TfUsuarios::TfUsuarios(QWidget *parent)
     }
     // "Limpar busca" only for a text other than one blank.
     connect(EditLocaliza, &QLineEdit::textChanged, this, [this](const QString &t) { LabelLimpar->setVisible(!semTexto(t)); });
-    Contatos->gravaUsuario = [this] { return gravaParaContato(); };
+    Contatos->gravaTitular = [this] { return gravaParaContato(); };
     connect(Contatos, &ContatosUsuario::adicionado, this, [this] {
         if (Paginas->Endereco->uf().isEmpty()) Paginas->Endereco->defineUf(SeletoresEndereco::ufPadrao());
         Paginas->EditCodigo->setText(QryPrincipal[QStringLiteral("US_CODIGO")].asString());
